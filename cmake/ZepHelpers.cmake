@@ -1,0 +1,26 @@
+include(GoogleTest)
+
+# zep_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI])
+# One GoogleTest binary per module; GUI tests run on the offscreen platform.
+function(zep_add_test)
+  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZEP_BIN_DIR=${ZEP_BIN_DIR};ZEP_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+               TIMEOUT 300)
+endfunction()
+
+# zep_add_benchmark(NAME name SOURCES a.cpp LIBS ...) — built only when Google Benchmark is present,
+# never run by CTest.
+function(zep_add_benchmark)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(NOT benchmark_FOUND)
+    return()
+  endif()
+  add_executable(${B_NAME} ${B_SOURCES})
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

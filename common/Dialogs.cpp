@@ -1,0 +1,72 @@
+#include "Dialogs.h"
+
+#include <cstdio>
+
+namespace zep {
+namespace {
+StderrDialogs& StderrInstance() {
+  static StderrDialogs instance;
+  return instance;
+}
+IDialogs* installed = nullptr;
+
+void Print(const char* prefix, const QString& text) {
+  QString shown = text;
+  shown.replace(u'\r', u'\n');
+  std::fprintf(stderr, "%s%s\n", prefix, shown.toUtf8().constData());
+}
+}  // namespace
+
+IDialogs& Dialogs() { return installed ? *installed : StderrInstance(); }
+
+IDialogs* SetDialogs(IDialogs* d) {
+  IDialogs* previous = installed;
+  installed = d;
+  return previous;
+}
+
+void StderrDialogs::Error(const QString& text) { Print("", text); }
+void StderrDialogs::Warning(const QString& text) { Print("", text); }
+void StderrDialogs::Information(const QString& text) { Print("", text); }
+bool StderrDialogs::Confirm(const QString& text) {
+  Print("", text);
+  return false;
+}
+std::optional<QString> StderrDialogs::Prompt(const QString&, const QString& text, const QString&) {
+  Print("", text);
+  return std::nullopt;
+}
+
+FakeDialogs::FakeDialogs() : previous_(SetDialogs(this)) {}
+FakeDialogs::~FakeDialogs() { SetDialogs(previous_); }
+
+bool FakeDialogs::Confirm(const QString& text) {
+  calls.push_back({Kind::Confirm, text});
+  if (confirmAnswers.empty()) return false;
+  const bool answer = confirmAnswers.front();
+  confirmAnswers.pop_front();
+  return answer;
+}
+
+std::optional<QString> FakeDialogs::Prompt(const QString&, const QString& text, const QString&) {
+  calls.push_back({Kind::Prompt, text});
+  if (promptAnswers.empty()) return std::nullopt;
+  auto answer = promptAnswers.front();
+  promptAnswers.pop_front();
+  return answer;
+}
+
+QStringList FakeDialogs::Texts() const {
+  QStringList texts;
+  for (const auto& c : calls) texts << c.text;
+  return texts;
+}
+
+QStringList FakeDialogs::Texts(Kind kind) const {
+  QStringList texts;
+  for (const auto& c : calls)
+    if (c.kind == kind) texts << c.text;
+  return texts;
+}
+
+}  // namespace zep

@@ -1,0 +1,171 @@
+#include "IniFile.h"
+
+#include "LegacyText.h"
+#include "Numbers.h"
+
+#include <QFile>
+#include <QSaveFile>
+// Bytes in, bytes out: the code page is ours to convert.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zep {
+namespace {
+
+using Ini = CSimpleIniA;  // the case-insensitive flavour
+
+void Configure(Ini& ini) {
+  ini.SetUnicode(false);  // bytes stay bytes; the code page is converted at this boundary
+  ini.SetMultiKey(false);
+  ini.SetMultiLine(false);
+  ini.SetSpaces(false);
+  ini.SetQuotes(false);
+}
+
+void Load(const QString& path, Ini& ini) {
+  Configure(ini);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QByteArray data = file.readAll();
+  ini.LoadData(data.constData(), static_cast<size_t>(data.size()));
+}
+
+std::string Bytes(const QString& text) {
+  const auto bytes = ToAnsi(text);
+  return bytes ? bytes->toStdString() : std::string();
+}
+
+// Sections and keys come from the program; a value may come from a user (patient names).
+std::optional<std::string> ValueBytes(QString value) {
+  value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  value.replace(u'\r', u' ');
+  value.replace(u'\n', u' ');
+  const auto bytes = ToAnsi(value);
+  if (!bytes) return std::nullopt;
+  return bytes->toStdString();
+}
+
+bool Save(const QString& path, Ini& ini) {
+  std::string text;
+  if (ini.Save(text) < 0) return false;
+  QByteArray out;
+  out.reserve(static_cast<qsizetype>(text.size() + text.size() / 16));
+  for (char c : text) {
+    if (c == '\n') out.append('\r');
+    out.append(c);
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(out);
+  return file.commit();
+}
+
+bool Modify(const QString& path, const std::function<bool(Ini&)>& change) {
+  Ini ini;
+  Load(path, ini);
+  if (!change(ini)) return false;
+  return Save(path, ini);
+}
+
+std::optional<QString> Lookup(const QString& path, const QString& section, const QString& key) {
+  Ini ini;
+  Load(path, ini);
+  const char* value = ini.GetValue(Bytes(section).c_str(), Bytes(key).c_str(), nullptr);
+  if (!value) return std::nullopt;
+  return FromAnsi(QByteArrayView(value));
+}
+
+}  // namespace
+
+QString IniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const {
+  return Lookup(path_, section, key).value_or(fallback);
+}
+
+int IniFile::ReadInteger(const QString& section, const QString& key, int fallback) const {
+  const auto text = Lookup(path_, section, key);
+  if (!text) return fallback;
+  return ParseIntOr(text->trimmed(), fallback);
+}
+
+bool IniFile::ReadBool(const QString& section, const QString& key, bool fallback) const {
+  return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+double IniFile::ReadFloat(const QString& section, const QString& key, double fallback) const {
+  const auto text = Lookup(path_, section, key);
+  if (!text) return fallback;
+  return ParseFloat(*text, SystemDecimalSeparator()).value_or(fallback);
+}
+
+bool IniFile::WriteString(const QString& section, const QString& key, const QString& value) const {
+  const auto bytes = ValueBytes(value);
+  if (!bytes || !ToAnsi(section) || !ToAnsi(key)) return false;
+  return Modify(path_, [&](Ini& ini) {
+    return ini.SetValue(Bytes(section).c_str(), Bytes(key).c_str(), bytes->c_str()) >= 0;
+  });
+}
+
+bool IniFile::WriteInteger(const QString& section, const QString& key, int value) const {
+  return WriteString(section, key, QString::number(value));
+}
+
+bool IniFile::WriteBool(const QString& section, const QString& key, bool value) const {
+  return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool IniFile::WriteFloat(const QString& section, const QString& key, double value) const {
+  return WriteString(section, key, FormatFloat(value));
+}
+
+bool IniFile::EraseSection(const QString& section) const {
+  return Modify(path_, [&](Ini& ini) {
+    ini.Delete(Bytes(section).c_str(), nullptr);
+    return true;
+  });
+}
+
+bool IniFile::DeleteKey(const QString& section, const QString& key) const {
+  return Modify(path_, [&](Ini& ini) {
+    ini.Delete(Bytes(section).c_str(), Bytes(key).c_str());
+    return true;
+  });
+}
+
+QStringList IniFile::ReadSections() const {
+  Ini ini;
+  Load(path_, ini);
+  Ini::TNamesDepend names;
+  ini.GetAllSections(names);
+  names.sort(Ini::Entry::LoadOrder());
+  QStringList result;
+  for (const auto& entry : names) result << FromAnsi(QByteArrayView(entry.pItem));
+  return result;
+}
+
+QStringList IniFile::ReadSection(const QString& section) const {
+  Ini ini;
+  Load(path_, ini);
+  Ini::TNamesDepend names;
+  ini.GetAllKeys(Bytes(section).c_str(), names);
+  names.sort(Ini::Entry::LoadOrder());
+  QStringList result;
+  for (const auto& entry : names) result << FromAnsi(QByteArrayView(entry.pItem));
+  return result;
+}
+
+bool IniFile::SectionExists(const QString& section) const {
+  Ini ini;
+  Load(path_, ini);
+  return ini.GetSection(Bytes(section).c_str()) != nullptr;
+}
+
+bool IniFile::ValueExists(const QString& section, const QString& key) const {
+  return Lookup(path_, section, key).has_value();
+}
+
+}  // namespace zep

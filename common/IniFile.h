@@ -1,0 +1,45 @@
+#pragma once
+// INI files with the semantics of the Windows private-profile functions: case-insensitive
+// sections and keys, defaults for missing keys, booleans as 1/0, and every write on disk
+// before the call returns (the settings file doubles as the hand-off file that the
+// acquisition program reads). The file text is in the ANSI code page. Keys, sections and
+// comments that no call names are written back as they were.
+#include <QString>
+#include <QStringList>
+
+namespace zep {
+
+class IniFile {
+ public:
+  explicit IniFile(QString path) : path_(std::move(path)) {}
+  const QString& Path() const { return path_; }
+
+  QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
+  // A text that is not a whole number gives the default.
+  int ReadInteger(const QString& section, const QString& key, int fallback) const;
+  // An integer: 0 is false, anything else true; not a number gives the default.
+  bool ReadBool(const QString& section, const QString& key, bool fallback) const;
+  // System decimal separator; not a number gives the default.
+  double ReadFloat(const QString& section, const QString& key, double fallback) const;
+
+  // Writes return false when the file cannot be written or the text cannot be held by the
+  // ANSI code page; nothing is changed then. Line breaks in a value become blanks, so a value
+  // can never start another key or section.
+  bool WriteString(const QString& section, const QString& key, const QString& value) const;
+  bool WriteInteger(const QString& section, const QString& key, int value) const;
+  bool WriteBool(const QString& section, const QString& key, bool value) const;
+  bool WriteFloat(const QString& section, const QString& key, double value) const;
+
+  bool EraseSection(const QString& section) const;
+  bool DeleteKey(const QString& section, const QString& key) const;
+
+  QStringList ReadSections() const;                        // file order
+  QStringList ReadSection(const QString& section) const;   // key names, file order
+  bool SectionExists(const QString& section) const;
+  bool ValueExists(const QString& section, const QString& key) const;
+
+ private:
+  QString path_;
+};
+
+}  // namespace zep
