@@ -1,0 +1,72 @@
+#pragma once
+// The series record: a stack of 10, 20 or 30 parallel B-scans of one skin area, read from a
+// ".3d4" file or an old series of concatenated old scans.
+//
+// Slices: slice k occupies Slices[k * 393216 … k * 393216 + 393215], laid out like
+// TPicInfo::Samples (Slices[k * 393216 + line * 1024 + sample]).
+#include "viewer/data/FileInfo.h"
+#include "viewer/data/ScanFileLayout.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace zep {
+
+class T3DPicInfo {
+ public:
+  static constexpr std::size_t kSliceBytes = layout::kSampleBytes;
+
+  T3DPicInfo();  // Create: constructs and clears
+
+  std::uint8_t TypeCode = ScanType::NotAScan;
+  QString FileName;
+  QString PatNr;
+  QString Name;
+  QString Vorname;
+  QString Birthday;
+  QString Local;
+  QString Diag;
+  QString Examiner;
+  QString Sex;
+  QString Date;
+  QString Time;
+  double SampleRate = 0;    // MHz
+  double Depth = 0;         // micrometres (derived)
+  double PixelArea = 0;     // square micrometres (derived)
+  int ColorDepth = 0;
+  QString Transducer;
+  QString Gain;
+  int DPL = 0;
+  int Lines = 0;
+  double SoundSpeed = 1580;
+  int SliceCount = 0;
+  double SliceSpacing = 0;  // millimetres
+  std::vector<std::uint8_t> Slices;
+
+  std::uint8_t Sample(int slice, int line, int sample) const {
+    return Slices[static_cast<std::size_t>(slice) * kSliceBytes + static_cast<std::size_t>(line) * layout::kSamplesPerLine +
+                  static_cast<std::size_t>(sample)];
+  }
+  const std::uint8_t* Slice(int slice) const { return Slices.data() + static_cast<std::size_t>(slice) * kSliceBytes; }
+
+  void Clear();
+  // SliceCount := n; only for TypeCode 2 are the slices made anew (n × 393216, all 127).
+  // False when n slices cannot be had (more than any series holds, or no memory).
+  bool SetSliceCount(int n);
+  // Slices for 10, 20 or 30 slices (class 2, 3, 4), all 127; a class below 2 leaves one byte.
+  void AllocOldSeries(int sliceClass);
+  void SetSampleRate(double megahertz);
+
+  bool LoadSeries(const TFileInfo& info, bool firstSliceOnly = false);
+  // A new ".3d4" file in dataFolder (stem + ".3d4", or the current date and time).
+  QString CreateSeriesFile(const QString& dataFolder, const std::optional<QString>& stem);
+  bool SaveSeriesHeader();
+
+ private:
+  bool ReadSeriesFile(const TFileInfo& info);
+  bool LoadOldSeries(const TFileInfo& info, bool firstSliceOnly);
+};
+
+}  // namespace zep

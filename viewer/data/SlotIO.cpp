@@ -1,0 +1,112 @@
+#include "viewer/data/SlotIO.h"
+
+#include "common/Dialogs.h"
+#include "viewer/data/PicInfo.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QThread>
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+#include <limits>
+
+namespace zep::data {
+
+QByteArrayView SlotReader::Raw(qint64 offset, int width) const {
+  const qint64 start = offset - base_;
+  if (width <= 0 || start < 0 || start >= bytes_.size()) return {};
+  const qint64 length = std::min<qint64>(width, bytes_.size() - start);
+  return QByteArrayView(bytes_.constData() + start, length);
+}
+
+std::uint16_t SlotReader::Word(qint64 offset) const {
+  const QByteArrayView raw = Raw(offset, 2);
+  if (raw.size() < 2) return 0;
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(raw[0]) | (static_cast<unsigned char>(raw[1]) << 8));
+}
+
+QByteArray ReadAt(QFile& file, qint64 offset, qint64 length) {
+  if (length <= 0 || !file.seek(offset)) return {};
+  return file.read(length);
+}
+
+void SlotWriter::Text(qint64 offset, int width, const QString& text) {
+  const qint64 start = offset - offset_;
+  Q_ASSERT(start >= 0 && start + width <= bytes_.size());
+  if (!WriteAnsiSlot(bytes_.data() + start, width, text)) {
+    for (QChar c : zep::Unencodable(CodePage::Ansi, text))
+      if (!unencodable_.contains(c)) unencodable_.append(c);
+  }
+}
+
+bool WriteBlocks(QFile& file, std::initializer_list<const SlotWriter*> blocks, QString* unencodable) {
+  QString missing;
+  for (const SlotWriter* block : blocks) missing += block->Unencodable();
+  if (!missing.isEmpty()) {
+    if (unencodable) *unencodable = missing;
+    return false;
+  }
+  for (const SlotWriter* block : blocks) {
+    if (!file.seek(block->Offset())) return false;
+    if (file.write(block->Bytes()) != block->Bytes().size()) return false;
+  }
+  return true;
+}
+
+bool GrowTo(QFile& file, qint64 size) {
+  if (file.size() >= size) return true;
+  if (!file.seek(size - 1)) return false;
+  return file.write("\0", 1) == 1;
+}
+
+QString UnencodableText(const QString& characters) {
+  return QCoreApplication::translate("TPicInfo", "Diese Zeichen k\u00f6nnen in der Datei nicht gespeichert werden: %1")
+      .arg(characters);
+}
+
+int RoundToInt(double value) {
+  if (!std::isfinite(value) || value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+    return 0;
+  return static_cast<int>(RoundHalfEven(value));
+}
+
+QString DataFolderFor(const QString& dataFolder) {
+  QString folder = dataFolder;
+  while (folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\'))) folder.chop(1);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return {};
+  return folder;
+}
+
+QString OldGainText(int code) {
+  static constexpr int kGainDb[16] = {22, 20, 14, 8, 26, 24, 18, 12, 28, 26, 20, 14, 40, 38, 32, 26};
+  if (code < 0 || code > 15) return QStringLiteral("n.a. dB");
+  return QString::number(kGainDb[code]) + QStringLiteral(" dB");
+}
+
+bool IsPlainStem(const QString& stem) {
+  return !stem.contains(u'/') && !stem.contains(u'\\') && !stem.contains(QChar(0)) && stem != QStringLiteral(".") &&
+         stem != QStringLiteral("..");
+}
+
+namespace {
+QString TimeStampName(const QString& folder, const QString& extension) {
+  return folder + u'/' + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) + extension;
+}
+}  // namespace
+
+std::optional<QString> NewFileIn(const QString& folder, const std::optional<QString>& stem, const QString& extension) {
+  if (stem) {
+    const QString name = folder + u'/' + *stem + extension;
+    if (QFileInfo::exists(name) && !Dialogs().Confirm(OverwriteQuestionText(name))) return std::nullopt;
+    return name;
+  }
+  QString name = TimeStampName(folder, extension);
+  while (QFileInfo::exists(name)) {
+    QThread::msleep(20);
+    name = TimeStampName(folder, extension);
+  }
+  return name;
+}
+
+}  // namespace zep::data
