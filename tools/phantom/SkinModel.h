@@ -16,6 +16,9 @@ struct SkinParams {
   double dermisMinUm = 1000;     // the dermis thickness varies smoothly between these two
   double dermisMaxUm = 2500;
   double centreFrequencyMHz = 20;
+  // Position across the scan plane (3D series, repeated passes): the layers shift a little and
+  // the speckle decorrelates; 0 is the plane the simulator scans.
+  double elevationMm = 0;
 };
 
 class SkinModel {
@@ -45,8 +48,12 @@ class SkinModel {
   std::vector<std::uint8_t> BScan(double sampleRateMHz, double amplitude = 1.0, double startUm = 0) const;
 
  private:
-  double Reflectivity(int line, double depthUm, double lateralMm) const;
+  double Reflectivity(int line, double depthUm, double lateralMm, double surfaceUm, double lowerUm) const;
+  std::uint32_t SpeckleSeed() const;
+  double WavelengthUm() const;
+  double PulseReachUm() const;
   SkinParams params_;
+  std::vector<double> pulse_;  // the echo of one scatterer over ± PulseReachUm
 };
 
 }  // namespace zep::phantom

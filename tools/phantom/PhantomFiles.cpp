@@ -1,0 +1,466 @@
+#include "tools/phantom/PhantomFiles.h"
+
+#include "tools/phantom/SkinModel.h"
+#include "viewer/data/ScanFileLayout.h"
+#include "viewer/data/SystemDateTime.h"
+
+#include "common/FixedSlot.h"
+#include "common/LegacyText.h"
+#include "common/Numbers.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+
+namespace zep::phantom {
+namespace L = layout;
+
+TPatientData PhantomOptions::DefaultPatient() {
+  TPatientData p;
+  p.PatNr = QStringLiteral("P-0001");
+  p.Name = QStringLiteral("Müller");
+  p.Vorname = QStringLiteral("Jürgen");
+  p.Birthday = QStringLiteral("12.08.1964");
+  p.Sex = QStringLiteral("m");
+  p.Examiner = QStringLiteral("Dr. Weiß");
+  p.Local = QStringLiteral("Unterarm links");
+  p.Diag = QStringLiteral("Kontrolle");
+  p.SkinType = QStringLiteral("B");
+  p.Comment = QStringLiteral("Phantom");
+  return p;
+}
+
+namespace {
+
+// A file image in memory; texts the code page cannot hold are collected, not written.
+struct FileBytes {
+  explicit FileBytes(qint64 size) : bytes(size, '\0') {}
+  void Text(qint64 offset, int width, const QString& text) {
+    if (!WriteAnsiSlot(bytes.data() + offset, width, text)) unencodable += Unencodable(CodePage::Ansi, text);
+  }
+  void Oem(qint64 offset, int width, const QString& text) {
+    const auto oem = ToOem(text);
+    if (!oem) {
+      unencodable += Unencodable(CodePage::Oem, text);
+      return;
+    }
+    WriteSlotBytes(bytes.data() + offset, width, *oem);
+  }
+  void Word(qint64 offset, int value) {
+    bytes[offset] = static_cast<char>(value & 0xFF);
+    bytes[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
+  }
+  void Raw(qint64 offset, const std::uint8_t* data, qint64 count) {
+    std::memcpy(bytes.data() + offset, data, static_cast<std::size_t>(count));
+  }
+  QByteArray bytes;
+  QString unencodable;
+};
+
+double SampleRateOf(const PhantomOptions& o) { return 800.0 / o.depthMm; }
+
+// Sample-rate text as the acquisition program writes it, with the comma ("62,5").
+QString RateText(double rate) { return FormatFloat(rate, u','); }
+
+SkinModel ModelFor(const PhantomOptions& o, double elevationMm) {
+  SkinParams p;
+  p.seed = o.seed;
+  p.elevationMm = elevationMm;
+  if (o.thicknessUm > 0) {
+    p.dermisMinUm = 0.75 * o.thicknessUm;
+    p.dermisMaxUm = 1.25 * o.thicknessUm;
+  }
+  return SkinModel(p);
+}
+
+std::vector<std::uint8_t> BScanOf(const PhantomOptions& o, double elevationMm) {
+  return ModelFor(o, elevationMm).BScan(SampleRateOf(o));
+}
+
+QString DateText(const PhantomOptions& o) {
+  return o.date.isEmpty() ? SystemShortDate(QDate::currentDate()) : o.date;
+}
+QString TimeText(const PhantomOptions& o) {
+  return o.time.isEmpty() ? SystemLongTime(QTime::currentTime()) : o.time;
+}
+
+// The header (0 … 4358) of a scan file, also of 16-bit scans and series.
+void ScanHeader(FileBytes& f, const PhantomOptions& o, int formatVersion, const QString& fileVersion) {
+  if (formatVersion >= 0) f.Text(L::kFormatVersion, 8, QString::number(formatVersion));
+  f.Text(L::kFileVersion, 8, fileVersion);
+  f.Text(L::kCreatorVersion, 8, QStringLiteral("5.36"));
+  const TPatientData& p = o.patient;
+  const QString texts[] = {p.PatNr, p.Name, p.Vorname, p.Birthday, p.Local, p.Diag, p.Examiner, p.Sex,
+                           DateText(o), TimeText(o)};
+  for (int i = 0; i < 10; ++i) f.Text(L::kPatNr + i * L::kTextWidth, L::kTextWidth, texts[i]);
+  f.Text(L::kSampleRate, L::kTextWidth, RateText(SampleRateOf(o)));
+  f.Text(L::kTransducer, L::kTextWidth, QStringLiteral("20 MHz"));
+  f.Text(L::kGain, L::kTextWidth, o.gain);
+  f.Text(L::kColorDepth, L::kTextWidth, QStringLiteral("256"));
+  f.Text(L::kDPL, L::kTextWidth, QStringLiteral("1024"));
+  f.Text(L::kLinesSlot, 128, QStringLiteral("384"));
+  f.Text(L::kSoundSpeed, L::kTextWidth, FormatFloat(o.soundSpeed, u','));
+}
+
+// The size a scan file of each format version has.
+qint64 ScanFileSize(int version) {
+  static constexpr qint64 kSizes[] = {397575, 397575, 399612, 399732, 399987, 400242, 400242, 401007, 402767, 402767};
+  return kSizes[std::clamp(version, 0, 9)];
+}
+
+// One stored measurement: the skin thickness across the middle of the scan.
+struct Measurement {
+  int x1, x2, y1, y2;
+};
+
+Measurement SkinThicknessSlot(const PhantomOptions& o) {
+  const SkinModel model = ModelFor(o, o.elevationMm);
+  const double umPerSample = SkinModel::DepthRangeUm(SampleRateOf(o)) / L::kSamplesPerLine;
+  const double lateral = 192 * SkinModel::kScanWidthMm / SkinModel::kLines;
+  auto column = [&](double um) { return std::clamp(static_cast<int>(RoundHalfEven(um / umPerSample)), 1, 1023); };
+  return {column(model.SurfaceDepthUm(lateral)), column(model.LowerBoundaryDepthUm(lateral)), 160, 224};
+}
+
+// A scan file of the format version, `size` bytes (at least the version's own size).
+FileBytes ScanFile(const PhantomOptions& o, int version, const std::vector<std::uint8_t>& samples, qint64 size,
+                   const QString& fileVersion) {
+  FileBytes f(size);
+  ScanHeader(f, o, version, fileVersion);
+  f.Raw(L::kSamples, samples.data(), L::kSampleBytes);
+  if (o.mmode) {
+    f.Text(L::kScanDuration, L::kScanDurationWidth, QString::number(o.scanDuration));
+    // The auxiliary value the acquisition keeps in the first sample of each M-mode line.
+    for (int line = 0; line < L::kLines; ++line) f.bytes[L::kSamples + line * L::kSamplesPerLine] = char(line & 0x7F);
+  }
+  if (version >= 2) {
+    const Measurement m = SkinThicknessSlot(o);
+    f.Text(L::kPictureType, L::kTextWidth, QStringLiteral("B-Bild"));
+    const int coords[] = {m.x1, m.x2, m.y1, m.y2};
+    for (int k = 0; k < 4; ++k) f.Text(L::kSlotCoords + k * L::kCoordWidth, L::kCoordWidth, QString::number(coords[k]));
+    for (int i = 1; i < 6; ++i)
+      for (int k = 0; k < 4; ++k) f.Text(L::kSlotCoords + i * 32 + k * L::kCoordWidth, L::kCoordWidth, QStringLiteral("0"));
+    f.Text(L::kSlotName, L::kTextWidth, QStringLiteral("Hautdicke"));
+    f.Text(L::kSystemSN, L::kSerialWidth, QStringLiteral("4100815"));
+    f.Text(L::kScanCount, L::kSerialWidth, QString::number(o.seed));
+    f.Text(L::kApplSN, L::kSerialWidth, QStringLiteral("A20-0042"));
+  }
+  if (version >= 3)
+    for (int i = 0; i < 6; ++i) {
+      f.Text(L::kSlotSpare + i * 8, 8, QStringLiteral("-1"));
+      f.Text(L::kSlotPicture + i * L::kSlotPictureWidth, L::kSlotPictureWidth, QStringLiteral("ptB"));
+    }
+  if (version >= 4) f.Text(L::kSkinType, L::kTextWidth, o.patient.SkinType);
+  if (version >= 5) {
+    // Scanners with selectable depth note the nominal depth; 19 MHz files note 42000.
+    const auto nominal = static_cast<int>(RoundHalfEven(o.depthMm * 1000.0));
+    for (int d : {800, 1600, 2000, 3200, 4000, 5000, 6400, 8000, 16000, 42000})
+      if (d == nominal) f.Text(L::kNominalDepth, L::kTextWidth, QString::number(d));
+  }
+  if (version >= 7) {
+    f.Text(L::kMisc1, L::kTextWidth, o.patient.Misc1);
+    f.Text(L::kMisc2, L::kTextWidth, o.patient.Misc2);
+    f.Text(L::kComment, L::kTextWidth, o.patient.Comment);
+  }
+  if (version >= 8) {
+    for (int i = 0; i < 6; ++i) {
+      f.Text(L::kSlotPhaseLine + i * 8, 8, QStringLiteral("0"));
+      f.Text(L::kSlotLoopFrame + i * 8, 8, QStringLiteral("0"));
+      f.Text(L::kSlotKind + i * 8, 8, QStringLiteral("0"));
+      f.Text(L::kSlotDensity + i * L::kSlotDensityWidth, L::kSlotDensityWidth, QStringLiteral("-1"));
+    }
+    f.Text(L::kDeviceCode, 8, QStringLiteral("1"));
+  }
+  return f;
+}
+
+QString FileVersionOf(const PhantomOptions& o) { return o.mmode ? QStringLiteral("M_PH1.0") : QStringLiteral("PH_1.00"); }
+
+FileBytes ScanFormat(const PhantomOptions& o, int version) {
+  const qint64 size = ScanFileSize(version);
+  FileBytes f = ScanFile(o, version, BScanOf(o, o.elevationMm), L::kScanFileSize, FileVersionOf(o));
+  f.bytes.truncate(size);
+  return f;
+}
+
+FileBytes Raw16Format(const PhantomOptions& o) {
+  FileBytes f(L::kRaw16FileSize);
+  ScanHeader(f, o, 9, QStringLiteral("PH16_1.0"));
+  // Twice the samples per line: the raw line reaches twice as deep at the same rate.
+  const SkinModel model = ModelFor(o, o.elevationMm);
+  std::vector<std::uint8_t> line(L::kRawSamplesPerLine);
+  std::uint32_t dither = o.seed * 2654435761u;
+  for (int l = 0; l < L::kLines; ++l) {
+    model.EchoLine(l * SkinModel::kScanWidthMm / SkinModel::kLines, SampleRateOf(o), 0, 1.0, line.data(),
+                   L::kRawSamplesPerLine);
+    for (int s = 0; s < L::kRawSamplesPerLine; ++s) {
+      dither = dither * 1664525u + 1013904223u;
+      // 12 bits centred on 2048: the 8-bit echo and four bits the converter resolves below it.
+      const int value = std::clamp(line[static_cast<std::size_t>(s)] * 16 + static_cast<int>(dither >> 28) - 8, 0, 4095);
+      f.Word(L::kSamples + (qint64(l) * L::kRawSamplesPerLine + s) * 2, value);
+    }
+  }
+  return f;
+}
+
+FileBytes XPairFormat(const PhantomOptions& o) {
+  FileBytes f = ScanFile(o, 9, BScanOf(o, o.elevationMm), L::kXPairFileSize, FileVersionOf(o));
+  const std::vector<std::uint8_t> second = BScanOf(o, o.elevationMm + 0.02);
+  f.Raw(L::kScanFileSize, second.data(), L::kXPairFileSize - L::kScanFileSize);
+  return f;
+}
+
+// The texts of an old scan's header (OEM code page; time and date as they are).
+void OldHeader(FileBytes& f, qint64 base, const PhantomOptions& o, bool oem) {
+  const TPatientData& p = o.patient;
+  auto text = [&](qint64 offset, int width, const QString& t) {
+    if (oem) f.Oem(base + offset, width, t);
+    else f.Text(base + offset, width, t);
+  };
+  text(2, 26, p.Name);
+  text(28, 16, p.Vorname);
+  text(44, 16, p.Birthday);
+  text(60, 81, p.Local);
+  text(141, 74, p.Diag);
+  f.Text(base + 215, 8, TimeText(o).left(7));
+  f.Text(base + 227, 16, DateText(o));
+}
+
+int OldGainCode() { return 0; }  // 22 dB
+
+FileBytes OldScanFormat(const PhantomOptions& o, qint64 size) {
+  FileBytes f(size);
+  const std::vector<std::uint8_t> samples = BScanOf(o, o.elevationMm);
+  const double rate = SampleRateOf(o);
+  qint64 start = 242;
+  if (size != 131306) OldHeader(f, 0, o, true);
+  if (size == 131307) start = 243;
+  if (size == 131607 || size == 393719) {
+    start = 543;
+    f.Word(283, 1008);
+    f.Word(285, size == 131607 ? 128 : 384);
+    f.Word(287, OldGainCode());
+    f.Word(289, 200);
+    int code = size == 131607 ? static_cast<int>(RoundHalfEven(rate * 10)) : static_cast<int>(RoundHalfEven(rate));
+    if (rate == 100) code = 0;
+    f.Word(291, code);
+    f.Word(297, 256);
+  }
+  const std::uint8_t* s = samples.data();
+  if (size == 393719) {
+    f.Raw(start, s, 131056);
+    qint64 from = start + 131056;
+    for (qint64 to : {131064, 196600, 262136, 327672}) {
+      f.Raw(from, s + to, 65528);
+      from += 65528;
+    }
+  } else {
+    // 128 lines; each stands for three lines of the scan.
+    for (int j = 0; j < 127; ++j) f.Raw(start + j * 1024, s + (3 * j + 1) * 1024, 1024);
+    f.Raw(start + 127 * 1024, s + 382 * 1024, 1008);
+  }
+  return f;
+}
+
+FileBytes SeriesFormat(const PhantomOptions& o) {
+  const int n = o.slices;
+  FileBytes f(L::kSlices + qint64(n) * L::kSampleBytes);
+  ScanHeader(f, o, -1, QString());
+  f.Text(L::kFileVersion, 8, QString());
+  f.Text(L::kLinesSlot, L::kTextWidth, QStringLiteral("384"));
+  f.Text(L::kSliceCount, L::kTextWidth, QString::number(n));
+  f.Text(L::kSliceSpacing, L::kTextWidth, FormatFloat(o.sliceSpacingMm, u','));
+  for (int k = 0; k < n; ++k) {
+    const auto slice = BScanOf(o, o.elevationMm + k * o.sliceSpacingMm);
+    f.Raw(L::kSlices + qint64(k) * L::kSampleBytes, slice.data(), L::kSampleBytes);
+  }
+  return f;
+}
+
+FileBytes OldSeriesFormat(const PhantomOptions& o, qint64 block) {
+  const int n = o.slices;
+  FileBytes f(block * n);
+  for (int k = 0; k < n; ++k) {
+    const qint64 base = k * block;
+    OldHeader(f, base, o, false);
+    f.Text(base + 223, 2, o.patient.Sex);
+    const auto slice = BScanOf(o, o.elevationMm + k * o.sliceSpacingMm);
+    qint64 at = base + 243;
+    auto put = [&](int line) {
+      const qint64 count = std::min<qint64>(1008, base + block - at);
+      f.Raw(at, slice.data() + line * 1024, count);
+    };
+    if (block == 131307) {
+      for (int i = 0; i < 128; ++i) {
+        put(3 * i + 1);
+        at += 1008 + 16;
+      }
+    } else {
+      for (int m = 0; m < 384; ++m) {
+        put(m);
+        at += 1008 + ((m == 127 || m == 191 || m == 255 || m == 319) ? 8 : 16);
+      }
+    }
+    if (block == 393679) {
+      f.Word(base + 393459, 1008);
+      f.Word(base + 393461, 384);
+      f.Word(base + 393463, OldGainCode());
+      f.Word(base + 393465, 20);
+      f.Word(base + 393467, static_cast<int>(RoundHalfEven(SampleRateOf(o))));
+      f.Word(base + 393473, 256);
+    }
+  }
+  return f;
+}
+
+using Maker = std::function<FileBytes(const PhantomOptions&)>;
+
+const std::vector<std::pair<QString, Maker>>& Makers() {
+  static const std::vector<std::pair<QString, Maker>> makers = [] {
+    std::vector<std::pair<QString, Maker>> m;
+    m.emplace_back(QStringLiteral("d4w"), [](const PhantomOptions& o) { return ScanFormat(o, 9); });
+    for (int v = 1; v <= 8; ++v)
+      m.emplace_back(QStringLiteral("d4w-v%1").arg(v), [v](const PhantomOptions& o) { return ScanFormat(o, v); });
+    for (qint64 size : {131306, 131307, 131607, 393719})
+      m.emplace_back(QStringLiteral("old%1").arg(size), [size](const PhantomOptions& o) { return OldScanFormat(o, size); });
+    m.emplace_back(QStringLiteral("raw16"), Raw16Format);
+    m.emplace_back(QStringLiteral("xpair"), XPairFormat);
+    m.emplace_back(QStringLiteral("3d4"), SeriesFormat);
+    for (qint64 block : {131307, 393419, 393679})
+      m.emplace_back(QStringLiteral("3d-old%1").arg(block),
+                     [block](const PhantomOptions& o) { return OldSeriesFormat(o, block); });
+    return m;
+  }();
+  return makers;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (error) *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+bool CheckOptions(const PhantomOptions& o, QString* error) {
+  QString problem;
+  if (!(o.depthMm > 0) || !std::isfinite(o.depthMm) || 800.0 / o.depthMm < 1) problem = QStringLiteral("--depth-mm must be between 0 and 800");
+  else if (o.thicknessUm < 0 || o.thicknessUm > 20000) problem = QStringLiteral("--thickness-um must be between 0 and 20000");
+  else if (o.slices != 10 && o.slices != 20 && o.slices != 30) problem = QStringLiteral("--slices must be 10, 20 or 30");
+  else if (!(o.soundSpeed > 0)) problem = QStringLiteral("--sound-speed must be positive");
+  if (!problem.isEmpty() && error) *error = problem;
+  return problem.isEmpty();
+}
+
+}  // namespace
+
+QStringList Formats() {
+  QStringList names;
+  for (const auto& [name, maker] : Makers()) names << name;
+  return names;
+}
+
+qint64 FormatSize(const QString& format, int slices) {
+  if (format == QStringLiteral("d4w")) return L::kScanFileSize;
+  if (format.startsWith(QStringLiteral("d4w-v"))) return ScanFileSize(format.mid(5).toInt());
+  if (format.startsWith(QStringLiteral("old"))) return format.mid(3).toLongLong();
+  if (format == QStringLiteral("raw16")) return L::kRaw16FileSize;
+  if (format == QStringLiteral("xpair")) return L::kXPairFileSize;
+  if (format == QStringLiteral("3d4")) return L::kSlices + qint64(slices) * L::kSampleBytes;
+  if (format.startsWith(QStringLiteral("3d-old"))) return format.mid(6).toLongLong() * slices;
+  return -1;
+}
+
+bool WritePhantom(const QString& path, const QString& format, const PhantomOptions& options, QString* error) {
+  if (!CheckOptions(options, error)) return false;
+  for (const auto& [name, maker] : Makers()) {
+    if (name != format) continue;
+    const FileBytes f = maker(options);
+    if (!f.unencodable.isEmpty()) {
+      if (error) *error = QStringLiteral("the file's code page cannot hold these characters: %1").arg(f.unencodable);
+      return false;
+    }
+    return WriteFile(path, f.bytes, error);
+  }
+  if (error) *error = QStringLiteral("unknown format '%1' (one of: %2)").arg(format, Formats().join(u' '));
+  return false;
+}
+
+bool WriteXCompanion(const QString& scanPath, const PhantomOptions& options, QString* error) {
+  if (!CheckOptions(options, error)) return false;
+  // The same place a moment later: the same layers, fresh speckle.
+  const FileBytes f = ScanFile(options, 9, BScanOf(options, options.elevationMm + 0.02), L::kScanFileSize,
+                               FileVersionOf(options));
+  if (!f.unencodable.isEmpty()) {
+    if (error) *error = QStringLiteral("the file's code page cannot hold these characters: %1").arg(f.unencodable);
+    return false;
+  }
+  return WriteFile(scanPath + QStringLiteral("X"), f.bytes, error);
+}
+
+bool WriteLoopFrames(const QString& scanPath, int count, const PhantomOptions& options, QString* error) {
+  if (!CheckOptions(options, error)) return false;
+  for (int n = 1; n <= count; ++n) {
+    // The applicator drifts a little between passes.
+    const auto samples = BScanOf(options, options.elevationMm + 0.02 * n);
+    FileBytes f(L::kSampleBytes + 2 * L::kTextWidth);
+    f.Raw(0, samples.data(), L::kSampleBytes);
+    f.Text(L::kSampleBytes, L::kTextWidth, QStringLiteral("%1 %").arg(60 + 20 * ((n - 1) % 8)));
+    f.Text(L::kSampleBytes + L::kTextWidth, L::kTextWidth, RateText(SampleRateOf(options)));
+    if (!WriteFile(scanPath + QStringLiteral("SL") + QString::number(n), f.bytes, error)) return false;
+  }
+  return true;
+}
+
+bool WriteCameraPicture(const QString& scanPath, const PhantomOptions& options, QString* error) {
+  // Skin seen from above: an even tone with pores and a small naevus, lit from one side.
+  QImage image(640, 480, QImage::Format_RGB32);
+  std::uint32_t state = options.seed * 747796405u + 2891336453u;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      state = state * 1664525u + 1013904223u;
+      const int grain = static_cast<int>(state >> 28) - 8;
+      const double light = 0.85 + 0.15 * x / image.width();
+      row[x] = qRgb(std::clamp(int(224 * light) + grain, 0, 255), std::clamp(int(178 * light) + grain, 0, 255),
+                    std::clamp(int(150 * light) + grain, 0, 255));
+    }
+  }
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(120, 80, 60));
+  painter.drawEllipse(QPointF(300 + options.seed % 80, 220 + options.seed % 50), 34, 26);
+  painter.setBrush(QColor(150, 105, 85, 140));
+  painter.drawEllipse(QPointF(300 + options.seed % 80, 220 + options.seed % 50), 46, 36);
+  painter.end();
+  const QString path = scanPath + QStringLiteral(".jpg");
+  if (!image.save(path, "JPG", 85)) {
+    if (error) *error = QStringLiteral("cannot write the JPEG picture %1").arg(path);
+    return false;
+  }
+  return true;
+}
+
+bool WriteLogChange(const QString& scanPath, const QString& changer, const TPatientData& newValues, QString* error) {
+  TPicInfo pic;
+  if (!pic.LoadFromFile(FileInfoFor(scanPath))) {
+    if (error) *error = QStringLiteral("cannot load %1").arg(scanPath);
+    return false;
+  }
+  if (pic.HasPatientLog()) pic.ListLogEntries();
+  if (!pic.WriteLogEntry(changer, newValues)) {
+    if (error) *error = QStringLiteral("cannot write the patient log of %1").arg(scanPath);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zep::phantom

@@ -1,0 +1,189 @@
+// zeptool info: loads a scan or series file as the program does and prints its record as JSON.
+#include "tools/zeptool/Command.h"
+#include "tools/zeptool/JsonWriter.h"
+
+#include "viewer/data/PicInfo.h"
+#include "viewer/data/PicInfo3D.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace zep::tool {
+namespace {
+
+QString Sha256(const void* data, std::size_t size) {
+  return QString::fromLatin1(
+      QCryptographicHash::hash(QByteArrayView(static_cast<const char*>(data), static_cast<qsizetype>(size)),
+                               QCryptographicHash::Sha256)
+          .toHex());
+}
+
+template <std::size_t N>
+QList<QString> Texts(const std::array<QString, N>& texts, std::size_t count = N) {
+  return QList<QString>(texts.begin(), texts.begin() + static_cast<qsizetype>(count));
+}
+
+QByteArray ScanJson(const TPicInfo& p) {
+  JsonObjectWriter j;
+  j.Int("TypeCode", p.TypeCode);
+  j.Int("FormatVersion", p.FormatVersion);
+  j.Text("FileName", p.FileName);
+  j.Text("PatNr", p.PatNr);
+  j.Text("Name", p.Name);
+  j.Text("Vorname", p.Vorname);
+  j.Text("Birthday", p.Birthday);
+  j.Text("Local", p.Local);
+  j.Text("Diag", p.Diag);
+  j.Text("Examiner", p.Examiner);
+  j.Text("Sex", p.Sex);
+  j.Text("Date", p.Date);
+  j.Text("Time", p.Time);
+  j.Number("SampleRate", p.SampleRate);
+  j.Number("Depth", p.Depth);
+  j.Number("PixelArea", p.PixelArea);
+  j.Int("ColorDepth", p.ColorDepth);
+  j.Text("Transducer", p.Transducer);
+  j.Text("Gain", p.Gain);
+  j.Int("DPL", p.DPL);
+  j.Int("Lines", p.Lines);
+  j.Int("SampleBlock", p.SampleBlock);
+  j.Number("SoundSpeed", p.SoundSpeed);
+  j.Ints("SlotX1", p.SlotX1);
+  j.Ints("SlotY1", p.SlotY1);
+  j.Ints("SlotX2", p.SlotX2);
+  j.Ints("SlotY2", p.SlotY2);
+  j.Texts("SlotName", Texts(p.SlotName));
+  j.Text("PictureType", p.PictureType);
+  j.Ints("SlotSpare", p.SlotSpare);
+  j.Texts("SlotDensity", Texts(p.SlotDensity));
+  j.Texts("SlotPicture", Texts(p.SlotPicture, TPicInfo::kSlots));
+  j.Int("LogCount", p.LogCount);
+  j.Text("SkinType", p.SkinType);
+  j.Text("FileVersion", p.FileVersion);
+  j.Text("ScanCount", p.ScanCount);
+  j.Text("SystemSN", p.SystemSN);
+  j.Text("ApplSN", p.ApplSN);
+  j.Int("ScanDuration", p.ScanDuration);
+  j.Number("StoredSampleRate", p.StoredSampleRate);
+  j.Int("NominalDepth", p.NominalDepth);
+  j.Text("Misc1", p.Misc1);
+  j.Text("Misc2", p.Misc2);
+  j.Text("Comment", p.Comment);
+  j.Text("LoopGain", p.LoopGain);
+  j.Ints("SlotPhaseLine", p.SlotPhaseLine);
+  j.Ints("SlotLoopFrame", p.SlotLoopFrame);
+  j.Ints("SlotKind", p.SlotKind);
+  j.Int("DeviceCode", p.DeviceCode);
+  j.Text("SamplesSha256", Sha256(p.Samples.data(), p.Samples.size()));
+  if (p.TypeCode == ScanType::Raw16) {
+    QByteArray raw(static_cast<qsizetype>(TRawSamples::kCount * 2), Qt::Uninitialized);
+    for (std::size_t i = 0; i < TRawSamples::kCount; ++i) {
+      raw[static_cast<qsizetype>(2 * i)] = static_cast<char>(p.RawSamples[i] & 0xFF);
+      raw[static_cast<qsizetype>(2 * i + 1)] = static_cast<char>(p.RawSamples[i] >> 8);
+    }
+    j.Text("RawSamplesSha256", Sha256(raw.constData(), static_cast<std::size_t>(raw.size())));
+  }
+  return j.Finish();
+}
+
+QByteArray SeriesJson(const T3DPicInfo& s) {
+  JsonObjectWriter j;
+  j.Int("TypeCode", s.TypeCode);
+  j.Text("FileName", s.FileName);
+  j.Text("PatNr", s.PatNr);
+  j.Text("Name", s.Name);
+  j.Text("Vorname", s.Vorname);
+  j.Text("Birthday", s.Birthday);
+  j.Text("Local", s.Local);
+  j.Text("Diag", s.Diag);
+  j.Text("Examiner", s.Examiner);
+  j.Text("Sex", s.Sex);
+  j.Text("Date", s.Date);
+  j.Text("Time", s.Time);
+  j.Number("SampleRate", s.SampleRate);
+  j.Number("Depth", s.Depth);
+  j.Number("PixelArea", s.PixelArea);
+  j.Int("ColorDepth", s.ColorDepth);
+  j.Text("Transducer", s.Transducer);
+  j.Text("Gain", s.Gain);
+  j.Int("DPL", s.DPL);
+  j.Int("Lines", s.Lines);
+  j.Number("SoundSpeed", s.SoundSpeed);
+  j.Int("SliceCount", s.SliceCount);
+  j.Number("SliceSpacing", s.SliceSpacing);
+  j.Int("SlicesSize", static_cast<qint64>(s.Slices.size()));
+  j.Text("SlicesSha256", Sha256(s.Slices.data(), s.Slices.size()));
+  return j.Finish();
+}
+
+bool WriteBytes(const QString& path, const void* data, std::size_t size) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+         file.write(static_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size);
+}
+
+int Info(const QStringList& arguments) {
+  QStringList args = arguments;
+  const bool xScan = TakeFlag(args, QStringLiteral("--x"));
+  const bool firstSliceOnly = TakeFlag(args, QStringLiteral("--first-slice-only"));
+  bool wantSamples = false;
+  const QString samplesPath = TakeOption(args, QStringLiteral("--samples"), &wantSamples);
+  if (args.contains(QStringLiteral("--samples"))) return UsageError("info", QStringLiteral("--samples needs a file name"));
+  if (args.size() != 1 || args.front().startsWith(QStringLiteral("--")))
+    return UsageError("info", QStringLiteral("expects exactly one FILE"));
+  const QString path = args.front();
+  const TFileInfo info = FileInfoFor(path);
+  if (!QFile::exists(path)) {
+    std::fprintf(stderr, "zeptool info: %s: no such file\n", path.toUtf8().constData());
+    return 1;
+  }
+  if (!QFileInfo(path).isReadable()) {
+    std::fprintf(stderr, "zeptool info: %s: cannot be opened for reading\n", path.toUtf8().constData());
+    return 1;
+  }
+
+  QByteArray json;
+  const std::uint8_t* samples = nullptr;
+  std::size_t sampleCount = 0;
+  TPicInfo pic;
+  T3DPicInfo series;
+  if (info.Type == ScanType::Series || info.Type == ScanType::OldSeries) {
+    if (xScan) return UsageError("info", QStringLiteral("--x applies to scan files only"));
+    if (!series.LoadSeries(info, firstSliceOnly)) return 1;
+    json = SeriesJson(series);
+    samples = series.Slices.data();
+    sampleCount = series.Slices.size();
+  } else if (info.Type == ScanType::NotAScan) {
+    std::fprintf(stderr, "zeptool info: %s: not a scan file (type code 6)\n", path.toUtf8().constData());
+    return 1;
+  } else {
+    const bool ok = xScan ? pic.LoadXScan(info) : pic.LoadFromFile(info);
+    if (!ok) {
+      if (xScan && info.Type != ScanType::Scan)
+        std::fprintf(stderr, "zeptool info: %s: only scan files (type code 0) have an X companion\n",
+                     path.toUtf8().constData());
+      return 1;
+    }
+    json = ScanJson(pic);
+    samples = pic.Samples.data();
+    sampleCount = pic.Samples.size();
+  }
+  if (wantSamples && !WriteBytes(samplesPath, samples, sampleCount)) {
+    std::fprintf(stderr, "zeptool info: cannot write %s\n", samplesPath.toUtf8().constData());
+    return 1;
+  }
+  std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+  std::fputc('\n', stdout);
+  return 0;
+}
+
+const bool registered = Register(
+    {"info", "info FILE [--x] [--samples OUT] [--first-slice-only]",
+     "loads a scan or series file as the program does and prints its record as one JSON object; --x loads the "
+     "X companion, --samples writes the sample bytes, --first-slice-only reads only the first slice of an old series",
+     Info});
+
+}  // namespace
+}  // namespace zep::tool
