@@ -2,6 +2,8 @@
 // The acquisition program's scanner object: every scanner operation (motor, end switches,
 // applicator buttons, frequency range, sample rate, gain, post-trigger, one echo line) as a
 // command of libHRX.so, and every failed transfer as a ZepError.
+#include "usbdev/ScannerProtocol.h"
+
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -30,33 +32,24 @@ IHrx& HrxLibrary();
 class TZEP {
  public:
   // Command codes; only the low byte reaches the scanner.
-  static constexpr std::uint16_t kReadIdentification = 0xA0;
-  static constexpr std::uint16_t kSelectRange1 = 0xA1;
-  static constexpr std::uint16_t kSelectRange2 = 0xA2;
-  static constexpr std::uint16_t kMotorLeft = 0xC2;
-  static constexpr std::uint16_t kMotorRight = 0xC3;
-  static constexpr std::uint16_t kAcknowledgeSecond = 0xC4;
-  static constexpr std::uint16_t kAcknowledgeFirst = 0xC5;
-  static constexpr std::uint16_t kReadStatus = 0xC6;
-  static constexpr std::uint16_t kAcquisitionOn = 0xC8;
-  static constexpr std::uint16_t kAcquisitionOff = 0xC9;
-  static constexpr std::uint16_t kMotorStop = 0xCA;
-  static constexpr std::uint16_t kGainStep0 = 0xD1;
-  static constexpr std::uint16_t kSampleRateStep0 = 0xE0;
-
-  // Status word bits.
-  static constexpr std::uint32_t kButtonRange1 = 0x01000000;
-  static constexpr std::uint32_t kButtonRange2 = 0x02000000;
-  static constexpr std::uint32_t kLeftSwitchOpen = 0x00000200;
-  static constexpr std::uint32_t kRightSwitchOpen = 0x00000400;
-  // Bits of the last byte of an A-scan block.
-  static constexpr std::uint8_t kLeftSwitchOpenInBlock = 0x02;
-  static constexpr std::uint8_t kRightSwitchOpenInBlock = 0x04;
+  static constexpr std::uint16_t kReadIdentification = hrx::protocol::kReadIdentification;
+  static constexpr std::uint16_t kSelectRange1 = hrx::protocol::kSelectRange1;
+  static constexpr std::uint16_t kSelectRange2 = hrx::protocol::kSelectRange2;
+  static constexpr std::uint16_t kMotorLeft = hrx::protocol::kMotorLeft;
+  static constexpr std::uint16_t kMotorRight = hrx::protocol::kMotorRight;
+  static constexpr std::uint16_t kAcknowledgeSecond = hrx::protocol::kAcknowledgeSecond;
+  static constexpr std::uint16_t kAcknowledgeFirst = hrx::protocol::kAcknowledgeFirst;
+  static constexpr std::uint16_t kReadStatus = hrx::protocol::kReadStatus;
+  static constexpr std::uint16_t kAcquisitionOn = hrx::protocol::kAcquisitionOn;
+  static constexpr std::uint16_t kAcquisitionOff = hrx::protocol::kAcquisitionOff;
+  static constexpr std::uint16_t kMotorStop = hrx::protocol::kMotorStop;
+  static constexpr std::uint16_t kGainStep0 = hrx::protocol::kGainStep0;
+  static constexpr std::uint16_t kSampleRateStep0 = hrx::protocol::kSampleRateStep0;
 
   static constexpr int kStepSampleRate = 10;
   static constexpr int kStepGain = 20;
   static constexpr std::int16_t kInitialPostTrigger = 11;
-  static constexpr std::uint32_t kHardwareType = 115;
+  static constexpr std::uint32_t kHardwareType = hrx::protocol::kHardwareType;
   static constexpr int kAScanBytes = 1024;
 
   // Over libHRX.so.

@@ -50,7 +50,7 @@ std::int16_t Device::Init(char* buffer, std::int16_t length) {
   if (std::strcmp(product, kIdentification) != 0) return kNotOurScanner;
   const std::int16_t result = GetStringDescriptor(1, buffer, length);
   // The scanner starts from a known gain; whether it took the command does not change the result.
-  WriteSimple(kInitCommand, 0);
+  WriteSimple(protocol::kGainStep0, 0);
   return result;
 }
 
@@ -75,7 +75,7 @@ std::int16_t Device::ReadSimple(std::int32_t command, std::uint32_t* value) {
 
 std::int16_t Device::GetAScan(std::uint16_t parameter, std::uint8_t* buffer) {
   if (buffer == nullptr) return kFailed;
-  const std::int16_t result = WriteSimple(kAScanCommand, std::uint32_t(parameter) << 16);
+  const std::int16_t result = WriteSimple(protocol::kAScan, std::uint32_t(parameter) << 16);
   if (result != kOk) return result;
   return EP2In(buffer, kAScanBytes);
 }

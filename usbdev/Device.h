@@ -2,6 +2,7 @@
 // The library's device object: command packets, reply words and A-scan blocks over one
 // transport. The C exports of libHRX.so forward to one process-wide instance; tests drive an
 // instance over a recording transport or the simulator.
+#include "usbdev/ScannerProtocol.h"
 #include "usbdev/Transport.h"
 
 #include <chrono>
@@ -19,9 +20,6 @@ inline constexpr std::chrono::milliseconds kInTimeout{10000};
 inline constexpr std::size_t kCommandBytes = 5;
 inline constexpr std::size_t kReplyBytes = 4;
 inline constexpr std::size_t kAScanBytes = 1024;
-inline constexpr std::uint8_t kAScanCommand = 0xC1;
-// Sent by Init once the scanner is identified (gain step 0).
-inline constexpr std::uint8_t kInitCommand = 0xD1;
 
 // The five bytes of a command packet: the command's low byte, then value most significant first.
 void BuildCommandPacket(std::int32_t command, std::uint32_t value, std::uint8_t* packet);

@@ -1,6 +1,7 @@
 #include "usbdev/Simulator.h"
 
 #include "usbdev/Device.h"
+#include "usbdev/ScannerProtocol.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,12 +16,8 @@
 namespace zep::hrx {
 namespace {
 
-constexpr std::uint32_t kLeftSwitchOpen = 0x00000200;
-constexpr std::uint32_t kRightSwitchOpen = 0x00000400;
-constexpr std::uint32_t kButton1 = 0x01000000;
-constexpr std::uint32_t kButton2 = 0x02000000;
-constexpr std::uint8_t kLeftSwitchOpenInBlock = 0x02;
-constexpr std::uint8_t kRightSwitchOpenInBlock = 0x04;
+using namespace protocol;
+
 // The higher range loses its echoes with depth sooner.
 constexpr double kFineRangeAttenuationUm = 2000;
 
@@ -137,7 +134,7 @@ bool Simulator::Commands(std::string_view commands) {
   return all;
 }
 
-void Simulator::PressButton(int range) { buttons_ |= range == 2 ? kButton2 : kButton1; }
+void Simulator::PressButton(int range) { buttons_ |= range == 2 ? kButtonRange2 : kButtonRange1; }
 
 void Simulator::FailAfter(std::optional<long> transfers) { transfersBeforeFailure_ = transfers; }
 
@@ -253,23 +250,24 @@ void Simulator::Execute(std::uint8_t code, std::uint32_t value) {
               static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word)};
   };
   switch (code) {
-    case 0xA0: replyWord(kHardwareType << 24); break;
-    case 0xA1: range_ = 1; break;
-    case 0xA2: range_ = 2; break;
-    case kAScanCommand: AScan(static_cast<std::uint16_t>(value >> 16)); break;
-    case 0xC2: motor_ = LeftSwitchClosed() ? Motor::Stopped : Motor::Left; break;
-    case 0xC3: motor_ = RightSwitchClosed() ? Motor::Stopped : Motor::Right; break;
-    case 0xC4:
+    case kReadIdentification: replyWord(kHardwareType << 24); break;
+    case kSelectRange1: range_ = 1; break;
+    case kSelectRange2: range_ = 2; break;
+    case kAScan: AScan(static_cast<std::uint16_t>(value >> 16)); break;
+    case kMotorLeft: motor_ = LeftSwitchClosed() ? Motor::Stopped : Motor::Left; break;
+    case kMotorRight: motor_ = RightSwitchClosed() ? Motor::Stopped : Motor::Right; break;
+    case kAcknowledgeSecond:
       if (armed) buttons_ = 0;
       break;
-    case 0xC5: acknowledgeArmed_ = true; break;
-    case 0xC6: replyWord(Status()); break;
-    case 0xC8: acquiring_ = true; break;
-    case 0xC9: acquiring_ = false; break;
-    case 0xCA: motor_ = Motor::Stopped; break;
+    case kAcknowledgeFirst: acknowledgeArmed_ = true; break;
+    case kReadStatus: replyWord(Status()); break;
+    case kAcquisitionOn: acquiring_ = true; break;
+    case kAcquisitionOff: acquiring_ = false; break;
+    case kMotorStop: motor_ = Motor::Stopped; break;
     default:
-      if (code >= 0xD1 && code <= 0xD8) gainStep_ = code - 0xD1;
-      else if (code >= 0xE0 && code <= 0xEA && SampleRateMHz(code - 0xE0) > 0) rateStep_ = code - 0xE0;
+      if (code >= kGainStep0 && code <= kGainStep0 + 7) gainStep_ = code - kGainStep0;
+      else if (code >= kSampleRateStep0 && code <= kSampleRateStep0 + 10 && SampleRateMHz(code - kSampleRateStep0) > 0)
+        rateStep_ = code - kSampleRateStep0;
       // Other codes mean nothing to this scanner.
       break;
   }

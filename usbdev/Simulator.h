@@ -45,7 +45,6 @@ SimulatorOptions SimulatorOptionsFromEnvironment();
 class Simulator final : public Transport {
  public:
   static constexpr double kWidthMm = phantom::SkinModel::kScanWidthMm;
-  static constexpr std::uint32_t kHardwareType = 115;
   // One post-trigger unit delays the record by 1.36 µs of echo time, 1062.5 µm of depth; at
   // post-trigger 11 the record starts a little above the skin surface.
   static constexpr double kDepthPerPostTriggerUm = 1062.5;

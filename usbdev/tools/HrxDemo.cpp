@@ -3,6 +3,7 @@
 // ends, records the 384 A-scans of one pass from left to right and writes them to a file,
 // line after line, 1024 bytes each. With HRX_DEVICE=simulator it needs no scanner.
 #include "usbdev/HRX.h"
+#include "usbdev/ScannerProtocol.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,11 +18,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using namespace zep::hrx::protocol;
 
 constexpr int kLines = 384;
 constexpr int kSamples = 1024;
-constexpr std::uint32_t kLeftOpen = 0x200;
-constexpr std::uint32_t kRightOpen = 0x400;
 constexpr auto kMoveLimit = 2000ms;
 
 struct Options {
@@ -43,21 +43,21 @@ void Send(int command) {
 
 std::uint32_t Status() {
   std::uint32_t value = 0;
-  if (ReadSimple(0xC6, &value) != 0) Fail("the status could not be read");
+  if (ReadSimple(kReadStatus, &value) != 0) Fail("the status could not be read");
   return value;
 }
 
 // Runs the motor towards one end and waits for its switch; returns the time it took.
 Clock::duration MoveToEnd(bool left) {
-  const std::uint32_t open = left ? kLeftOpen : kRightOpen;
+  const std::uint32_t open = left ? kLeftSwitchOpen : kRightSwitchOpen;
   const auto start = Clock::now();
   if ((Status() & open) == 0) return Clock::duration::zero();
-  Send(left ? 0xC2 : 0xC3);
+  Send(left ? kMotorLeft : kMotorRight);
   while (Status() & open) {
     // A millisecond between polls keeps the protocol trace readable.
     std::this_thread::sleep_for(1ms);
     if (Clock::now() - start > kMoveLimit) {
-      Send(0xCA);
+      Send(kMotorStop);
       Fail(left ? "the left end switch did not close" : "the right end switch did not close");
     }
   }
@@ -101,28 +101,28 @@ int main(int argc, char** argv) {
   std::printf("Init: %d\n", init);
   if (init != 0) Fail("no scanner identified");
   std::uint32_t id = 0;
-  if (ReadSimple(0xA0, &id) != 0) Fail("the identification could not be read");
+  if (ReadSimple(kReadIdentification, &id) != 0) Fail("the identification could not be read");
   std::printf("manufacturer: %s\nhardware type: %u\n", manufacturer, id >> 24);
-  if (id >> 24 != 115) Fail("this is not a scanner of type 115");
+  if (id >> 24 != kHardwareType) Fail("this is not a scanner of type 115");
 
-  Send(0xC9);
-  Send(0xC5);
-  Send(0xC4);
+  Send(kAcquisitionOff);
+  Send(kAcknowledgeFirst);
+  Send(kAcknowledgeSecond);
   std::printf("to the left end: %ld ms\n", Ms(MoveToEnd(true)));
   const auto travel = MoveToEnd(false);
   std::printf("to the right end: %ld ms\n", Ms(travel));
   std::printf("back to the left end: %ld ms\n", Ms(MoveToEnd(true)));
 
-  Send(o.range == 2 ? 0xA2 : 0xA1);
-  Send(0xE0 + o.rateStep);
-  Send(0xD1 + o.gainStep);
-  Send(0xC8);
+  Send(o.range == 2 ? kSelectRange2 : kSelectRange1);
+  Send(kSampleRateStep0 + o.rateStep);
+  Send(kGainStep0 + o.gainStep);
+  Send(kAcquisitionOn);
 
   // One pass, the lines spaced evenly over the measured travel time.
   std::vector<std::uint8_t> samples(std::size_t(kLines) * kSamples);
-  Send(0xC3);
+  Send(kMotorRight);
   const auto leaving = Clock::now();
-  while ((Status() & kLeftOpen) == 0) {
+  while ((Status() & kLeftSwitchOpen) == 0) {
     std::this_thread::sleep_for(100us);
     if (Clock::now() - leaving > kMoveLimit) Fail("the transducer did not leave the left end");
   }
@@ -133,11 +133,11 @@ int main(int argc, char** argv) {
     while (Clock::now() < passStart + travel * n / (kLines - 1)) {}
     std::uint8_t* line = samples.data() + std::size_t(n) * kSamples;
     if (GetAScan(static_cast<std::uint16_t>(o.postTrigger), line) != 0) Fail("an A-scan could not be read");
-    if (endLine < 0 && (line[kSamples - 1] & 0x04) == 0) endLine = n;
+    if (endLine < 0 && (line[kSamples - 1] & kRightSwitchOpenInBlock) == 0) endLine = n;
   }
   MoveToEnd(false);
-  Send(0xC9);
-  Send(0xCA);
+  Send(kAcquisitionOff);
+  Send(kMotorStop);
   std::printf("pass: %d lines, right end seen at line %d\n", kLines, endLine);
 
   // Where the entrance echo rises above the noise, averaged over the lines that show it.
