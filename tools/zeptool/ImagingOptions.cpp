@@ -1,0 +1,139 @@
+#include "tools/zeptool/ImagingOptions.h"
+
+#include "common/IniFile.h"
+#include "common/Numbers.h"
+#include "common/ProgramFolder.h"
+#include "tools/zeptool/Command.h"
+#include "viewer/imaging/ColourTables.h"
+#include "viewer/main/UnitGlobal.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+namespace zep::tool {
+
+ImagingSetup LoadImagingSetup() {
+  // Missing colour tables give black pictures, as in the program; say so on stderr.
+  if (!imaging::LoadColourTables())
+    std::fprintf(stderr, "zeptool: colour tables incomplete in %s\n", Paths().programFolder.toUtf8().constData());
+  const TProgramSettings settings = LoadSettings(IniFile(Paths().settingsFile), Paths());
+  return {settings.ScanIdent, settings.ScanFilter, settings.StandardFarbscala};
+}
+
+bool TakeIntOption(QStringList& args, const char* command, const QString& option, int low, int high, int& value) {
+  bool present = false;
+  const QString text = TakeOption(args, option, &present);
+  if (!present) {
+    if (args.contains(option)) return UsageError(command, option + " needs a value"), false;
+    return true;
+  }
+  const auto parsed = ParseInt(text);
+  if (!parsed || *parsed < low || *parsed > high) {
+    UsageError(command, QStringLiteral("%1 must be a whole number from %2 to %3").arg(option).arg(low).arg(high));
+    return false;
+  }
+  value = *parsed;
+  return true;
+}
+
+bool TakeFloatOption(QStringList& args, const char* command, const QString& option, double low, double high,
+                     double& value) {
+  bool present = false;
+  const QString text = TakeOption(args, option, &present);
+  if (!present) return true;
+  const auto parsed = ParseFloat(text, QLatin1Char('.'));
+  if (!parsed || *parsed < low || *parsed > high) {
+    UsageError(command, QStringLiteral("%1 must be a number from %2 to %3").arg(option).arg(low).arg(high));
+    return false;
+  }
+  value = *parsed;
+  return true;
+}
+
+std::optional<int> TakeViewerOptions(QStringList& args, const char* command, ViewerOptions& o) {
+  int mode = -1;
+  if (!TakeIntOption(args, command, "--mode", 0, 255, mode)) return 2;
+  if (mode >= 0) o.mode = mode;
+  if (!TakeIntOption(args, command, "--phase-line", 0, 1023, o.phaseLine)) return 2;
+  if (!TakeIntOption(args, command, "--sensitivity", 0, 127, o.sensitivity)) return 2;
+  o.newEnvelope = !TakeFlag(args, "--old-envelope");
+  auto& a = o.adjustment;
+  a.dcRemoval = TakeFlag(args, "--dc");
+  a.imageFilter = TakeFlag(args, "--filter");
+  if (!TakeIntOption(args, command, "--dynamic", 0, 30, a.dynamicGain)) return 2;
+  if (!TakeIntOption(args, command, "--gain", -100, 100, a.gain)) return 2;
+  if (!TakeFloatOption(args, command, "--tgc", 0, 8, o.tgc)) return 2;
+  if (!TakeIntOption(args, command, "--hide", 0, 3, a.hideMode)) return 2;
+  // "individuell" takes the gauges, which start at 50 and 200.
+  if (a.hideMode == 3) {
+    a.hideLow = 50;
+    a.hideHigh = 200;
+  }
+  if (!TakeIntOption(args, command, "--hide-low", 0, 127, a.hideLow)) return 2;
+  if (!TakeIntOption(args, command, "--hide-high", 128, 255, a.hideHigh)) return 2;
+  if (!TakeIntOption(args, command, "--foil", 0, 1000, a.foilDepth)) return 2;
+  return std::nullopt;
+}
+
+bool LoadScan(const char* command, const QString& path, TPicInfo& pic) {
+  const TFileInfo info = FileInfoFor(path);
+  if (!QFileInfo::exists(path)) {
+    std::fprintf(stderr, "zeptool %s: no such file: %s\n", command, path.toUtf8().constData());
+    return false;
+  }
+  switch (info.Type) {
+    case ScanType::Scan:
+    case ScanType::OldFormat:
+    case ScanType::Raw16:
+    case ScanType::XPair:
+      return pic.LoadFromFile(info);
+    case ScanType::Series:
+    case ScanType::OldSeries:
+      std::fprintf(stderr, "zeptool %s: %s is a 3D series; use render-series or cview\n", command,
+                   path.toUtf8().constData());
+      return false;
+    default:
+      std::fprintf(stderr, "zeptool %s: %s is not a scan file\n", command, path.toUtf8().constData());
+      return false;
+  }
+}
+
+bool LoadSeriesFile(const char* command, const QString& path, T3DPicInfo& series) {
+  if (!QFileInfo::exists(path)) {
+    std::fprintf(stderr, "zeptool %s: no such file: %s\n", command, path.toUtf8().constData());
+    return false;
+  }
+  const TFileInfo info = FileInfoFor(path);
+  if (info.Type != ScanType::Series && info.Type != ScanType::OldSeries) {
+    std::fprintf(stderr, "zeptool %s: %s is not a 3D series\n", command, path.toUtf8().constData());
+    return false;
+  }
+  return series.LoadSeries(info, false);
+}
+
+int OpenAsViewer(TPicInfo& current, const ViewerOptions& o) {
+  TPicInfo own;
+  own.Assign(current);
+  current.SoftTGC = o.tgc;
+  current.PhaseSensitivity = o.sensitivity;
+  imaging::ReApplyAdjustment(own, current, o.adjustment);
+  const int mode = o.mode.value_or(current.TypeCode == ScanType::Raw16 ? 10 : 0);
+  current.Assign(own);
+  imaging::ProcessDisplayMode(current, mode, o.phaseLine, o.newEnvelope);
+  return mode;
+}
+
+bool SavePicture(const char* command, const QImage& image, const QString& path) {
+  if (image.isNull() || !image.save(path)) {
+    std::fprintf(stderr, "zeptool %s: cannot write %s\n", command, path.toUtf8().constData());
+    return false;
+  }
+  return true;
+}
+
+std::optional<int> RejectLeftovers(const char* command, const QStringList& args) {
+  if (args.isEmpty()) return std::nullopt;
+  return UsageError(command, QStringLiteral("unexpected arguments: ") + args.join(' '));
+}
+
+}  // namespace zep::tool

@@ -1,0 +1,59 @@
+#pragma once
+// What the imaging commands of zeptool share: the program folder's colour tables and
+// settings, a scan loaded as the viewer loads it, and the viewer's adjustment and display-mode
+// options.
+#include "viewer/data/PicInfo.h"
+#include "viewer/data/PicInfo3D.h"
+#include "viewer/imaging/Adjustment.h"
+#include "viewer/imaging/SignalProcessing.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zep::tool {
+
+// The settings the pictures depend on (ScanIdent, ScanFilter, StandardFarbscala), read from
+// the program folder's settings file; the colour tables of the program folder loaded.
+struct ImagingSetup {
+  bool scanIdent = true;
+  bool scanFilter = true;
+  int standardScale = 4;
+};
+ImagingSetup LoadImagingSetup();
+
+// An integer option, or fallback when absent; false with a usage message when malformed or
+// out of [low, high].
+bool TakeIntOption(QStringList& args, const char* command, const QString& option, int low, int high, int& value);
+bool TakeFloatOption(QStringList& args, const char* command, const QString& option, double low, double high,
+                     double& value);
+
+// The viewer's state after opening a scan with these settings.
+struct ViewerOptions {
+  std::optional<int> mode;  // default: 0, or 10 for 16-bit scans
+  int phaseLine = 0;
+  int sensitivity = 30;
+  bool newEnvelope = true;
+  double tgc = 0;  // software TGC value, dB per mm
+  imaging::AdjustmentSettings adjustment;
+};
+// Takes --mode --phase-line --sensitivity --old-envelope --dc --filter --dynamic --gain --tgc
+// --hide --hide-low --hide-high --foil. Returns an exit status when the options are bad.
+std::optional<int> TakeViewerOptions(QStringList& args, const char* command, ViewerOptions& options);
+
+// Loads the scan file (codes 0, 1, 7, 8) into pic; false with the loader's message shown.
+bool LoadScan(const char* command, const QString& path, TPicInfo& pic);
+// The viewer opening the scan: own copy, re-apply of the adjustment with the TGC value, then
+// the display mode's processing on the current record. Returns the display mode.
+int OpenAsViewer(TPicInfo& current, const ViewerOptions& options);
+
+// Loads a 3D series file (codes 2 and 3); false with a message.
+bool LoadSeriesFile(const char* command, const QString& path, T3DPicInfo& series);
+
+// Writes a picture; false with a message on stderr.
+bool SavePicture(const char* command, const QImage& image, const QString& path);
+// Fails with a usage error when arguments are left over.
+std::optional<int> RejectLeftovers(const char* command, const QStringList& args);
+
+}  // namespace zep::tool

@@ -1,0 +1,63 @@
+// zeptool preview: the scan list's thumbnail of a scan file.
+#include "tools/zeptool/Command.h"
+#include "tools/zeptool/ImagingOptions.h"
+
+#include "viewer/data/FileInfo.h"
+#include "viewer/data/PicInfo3D.h"
+#include "viewer/imaging/FilePreview.h"
+#include "viewer/imaging/Render.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+namespace zep::tool {
+namespace {
+
+constexpr const char* kName = "preview";
+
+int Preview(const QStringList& arguments) {
+  QStringList args = arguments;
+  bool present = false;
+  const QString out = TakeOption(args, "-o", &present);
+  if (!present) return UsageError(kName, "-o OUT.png is required");
+  const ImagingSetup setup = LoadImagingSetup();
+  bool scanFilter = setup.scanFilter;
+  const QString filter = TakeOption(args, "--scan-filter", &present);
+  if (present) {
+    if (filter != "on" && filter != "off") return UsageError(kName, "--scan-filter takes on or off");
+    scanFilter = filter == "on";
+  }
+  int scale = setup.standardScale;
+  if (!TakeIntOption(args, kName, "--scale", 0, 7, scale)) return 2;
+  if (args.size() != 1) return UsageError(kName, "exactly one scan file is needed");
+  const QString path = args.front();
+  if (!QFileInfo::exists(path)) {
+    std::fprintf(stderr, "zeptool %s: no such file: %s\n", kName, path.toUtf8().constData());
+    return 1;
+  }
+  const TFileInfo info = FileInfoFor(path);
+  QImage picture;
+  if (info.Type == ScanType::Series || info.Type == ScanType::OldSeries) {
+    // The list shows a series by its first frame, without the normalisation.
+    T3DPicInfo series;
+    if (!series.LoadSeries(info, true)) return 1;
+    TPicInfo frame;
+    frame.AllocSamples(2);
+    std::copy_n(series.Slices.begin(), frame.Samples.size(), frame.Samples.begin());
+    imaging::RenderRecordPreview(frame, scale, picture);
+  } else if (!imaging::RenderFilePreview(info, scale, picture, scanFilter)) {
+    if (info.Type == ScanType::NotAScan)
+      std::fprintf(stderr, "zeptool %s: %s is not a scan file\n", kName, path.toUtf8().constData());
+    return 1;
+  }
+  return SavePicture(kName, picture, out) ? 0 : 1;
+}
+
+const bool registered = Register(
+    {kName, "preview FILE -o OUT.png [--scan-filter on|off] [--scale K]",
+     "writes the scan list's 256 x 96 preview of a scan file (series: its first slice), normalised when ScanFilter "
+     "is on (default: the setting)",
+     Preview});
+
+}  // namespace
+}  // namespace zep::tool

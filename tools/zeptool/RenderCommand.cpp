@@ -1,0 +1,53 @@
+// zeptool render: the picture a viewer shows of a scan in one display mode, after the image
+// adjustment and the display mode's processing.
+#include "tools/zeptool/Command.h"
+#include "tools/zeptool/ImagingOptions.h"
+
+#include "viewer/imaging/Render.h"
+
+namespace zep::tool {
+namespace {
+
+constexpr const char* kName = "render";
+
+int Render(const QStringList& arguments) {
+  QStringList args = arguments;
+  bool present = false;
+  const QString out = TakeOption(args, "-o", &present);
+  if (!present) return UsageError(kName, "-o OUT.png is required");
+  const ImagingSetup setup = LoadImagingSetup();
+  int scale = setup.standardScale;
+  if (!TakeIntOption(args, kName, "--scale", 0, 7, scale)) return 2;
+  imaging::RenderOptions render;
+  render.switches.imageDouble = TakeFlag(args, "--double");
+  render.switches.imageQuad = TakeFlag(args, "--quad");
+  render.drawText = !TakeFlag(args, "--no-text");
+  render.scanIdent = setup.scanIdent;
+  ViewerOptions viewer;
+  if (const auto bad = TakeViewerOptions(args, kName, viewer)) return *bad;
+  if (args.size() != 1) return UsageError(kName, "exactly one scan file is needed");
+  // The Hilbert modes show magnitudes with the new envelope ("Neue Hilbert"; NewStyle is
+  // always on).
+  render.switches.hilbertMagnitude = viewer.newEnvelope;
+
+  TPicInfo current;
+  if (!LoadScan(kName, args.front(), current)) return 1;
+  const int mode = OpenAsViewer(current, viewer);
+  QImage picture;
+  imaging::RenderScan(current, mode, scale, picture, render);
+  if (picture.isNull()) return UsageError(kName, QStringLiteral("display mode %1 draws no picture").arg(mode));
+  return SavePicture(kName, picture, out) ? 0 : 1;
+}
+
+const bool registered = Register(
+    {kName,
+     "render FILE -o OUT.png [--mode N] [--scale K] [--double | --quad] [--no-text] [--phase-line P] "
+     "[--sensitivity S] [--old-envelope] [--dc] [--filter] [--dynamic D] [--gain DB] [--tgc DB_PER_MM] "
+     "[--hide 0..3 --hide-low A --hide-high B] [--foil F]",
+     "renders a scan as a viewer shows it in display mode N (default 0, 10 for 16-bit scans) with colour scale K "
+     "(default StandardFarbscala), after the image adjustment and the mode's processing; --no-text leaves out the "
+     "identification text",
+     Render});
+
+}  // namespace
+}  // namespace zep::tool
