@@ -9,8 +9,16 @@ function(zep_add_test)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZEP_BIN_DIR=${ZEP_BIN_DIR};ZEP_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-               TIMEOUT 300)
+    PROPERTIES TIMEOUT 300)
+  # The environment is set by a script of its own that CTest reads after the discovered test
+  # list: handed through PROPERTIES, the list of variables would lose all but its first one.
+  set(environment "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_environment.cmake")
+  file(WRITE ${environment}
+    "if(${T_NAME}_TESTS)\n"
+    "  set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES ENVIRONMENT "
+    "\"QT_QPA_PLATFORM=offscreen;ZEP_BIN_DIR=${ZEP_BIN_DIR};ZEP_SOURCE_DIR=${CMAKE_SOURCE_DIR}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment})
 endfunction()
 
 # zep_add_benchmark(NAME name SOURCES a.cpp LIBS ...) — built only when Google Benchmark is present,
