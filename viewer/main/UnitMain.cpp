@@ -1,0 +1,493 @@
+#include "UnitMain.h"
+
+#include "common/Dialogs.h"
+#include "viewer/imaging/ColourTables.h"
+#include "viewer/main/DataFolder.h"
+#include "viewer/main/Language.h"
+#include "viewer/main/TitleIcons.h"
+#include "viewer/main/TitlePanelLayout.h"
+#include "viewer/main/UnitGlobal.h"
+#include "viewer/main/UnitHelp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace zep {
+
+namespace {
+
+// The panels' colour value 15461612 (0x00EBECEC: blue EB, green EC, red EC).
+const QColor kPanelColour(0xEC, 0xEC, 0xEB);
+
+constexpr int kToolTipPauseMs = 10000;
+constexpr int kRightPanelWidth = 333;
+constexpr int kRightInnerWidth = 315;
+constexpr int kStartButtonWidth = 316;
+constexpr int kStartButtonHeight = 36;
+constexpr int kColourBarHeight = 22;
+// The background picture leaves room for the right panel and the title panel.
+constexpr int kBackgroundWidthMargin = 280;
+constexpr int kBackgroundHeightMargin = 45;
+
+void PaintPanel(QWidget* widget) {
+  widget->setAutoFillBackground(true);
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, kPanelColour);
+  widget->setPalette(palette);
+}
+
+// Hints stay up for ten seconds, long enough to read the longer ones.
+class TToolTipPause : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->toolTip().isEmpty() || widget->toolTipDuration() > 0) return false;
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), kToolTipPauseMs);
+    return true;
+  }
+};
+
+// The clock shows the system's long time without a time zone.
+QString ClockText(const QTime& time) {
+  QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+  format.remove(u't');
+  return QLocale::system().toString(time, format.trimmed());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+TIconPanel::TIconPanel(const QString& name, QWidget* parent)
+    : QFrame(parent), image_(new QLabel(this)), caption_(new QLabel(this)) {
+  setObjectName(name);
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(1);
+  PaintPanel(this);
+  image_->setAlignment(Qt::AlignCenter);
+  image_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  caption_->setAlignment(Qt::AlignCenter);
+  caption_->hide();
+  setCursor(Qt::PointingHandCursor);
+}
+
+void TIconPanel::SetPicture(const QPixmap& picture) {
+  picture_ = picture;
+  ShowPicture();
+}
+
+void TIconPanel::SetCaption(const QString& caption, int fontPixels) {
+  QFont font = caption_->font();
+  font.setPixelSize(fontPixels);
+  font.setBold(true);
+  caption_->setFont(font);
+  caption_->setText(caption);
+  caption_->setVisible(!caption.isEmpty());
+  ShowPicture();
+}
+
+void TIconPanel::ShowPicture() {
+  const QRect inner = contentsRect().adjusted(3, 3, -3, -3);
+  if (picture_.isNull()) {
+    image_->hide();
+    caption_->setGeometry(inner);
+    return;
+  }
+  image_->show();
+  const int side = qMin(inner.height(), 48);
+  if (caption_->isVisible()) {
+    image_->setGeometry(inner.left(), inner.top() + (inner.height() - side) / 2, side, side);
+    caption_->setGeometry(inner.adjusted(side + 4, 0, 0, 0));
+  } else {
+    image_->setGeometry(inner);
+  }
+  const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+  image_->setPixmap(QIcon(picture_).pixmap(QSize(side, side), devicePixelRatioF(), mode));
+}
+
+void TIconPanel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+  QFrame::mouseReleaseEvent(event);
+}
+
+void TIconPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit doubleClicked();
+  QFrame::mouseDoubleClickEvent(event);
+}
+
+void TIconPanel::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  ShowPicture();
+}
+
+void TIconPanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange) {
+    ShowPicture();
+    setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  }
+  QFrame::changeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TMdiClient::TMdiClient(QWidget* parent) : QMdiArea(parent) {
+  setObjectName(QStringLiteral("mdiClient"));
+  setBackground(kPanelColour);
+}
+
+void TMdiClient::SetBackgroundPicture(const QImage& picture) {
+  picture_ = picture;
+  viewport()->update();
+}
+
+void TMdiClient::paintEvent(QPaintEvent* event) {
+  QMdiArea::paintEvent(event);
+  QPainter painter(viewport());
+  painter.drawImage(0, 0, picture_);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmMain::TfrmMain(const ProgramPaths& paths, const QString& commandLineScan, QWidget* parent)
+    : QMainWindow(parent), paths_(paths), commandLineScan_(commandLineScan) {
+  setObjectName(QStringLiteral("frmMain"));
+  qApp->installEventFilter(new TToolTipPause(this));
+
+  TProgramSettings& settings = ProgramSettings();
+  settings = LoadSettings(IniFile(paths_.settingsFile), paths_);
+  // A missing or short table leaves black colours; the program works on.
+  imaging::LoadColourTables(paths_);
+
+  setMinimumSize(800, 600);
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("pnlClient"));
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  BuildTitlePanel();
+  column->addWidget(pnlTitle_);
+  auto* body = new QHBoxLayout;
+  body->setContentsMargins(0, 0, 0, 0);
+  body->setSpacing(0);
+  mdiClient_ = new TMdiClient(central);
+  body->addWidget(mdiClient_, 1);
+  BuildRightPanel();
+  body->addWidget(pnlRight_);
+  column->addLayout(body, 1);
+  setCentralWidget(central);
+
+  ShowColourBar(settings.StandardFarbscala);
+  setWindowTitle(settings.WindowTitle);
+
+  const QString help = HelpFile();
+  if (!QFileInfo::exists(help)) Dialogs().Information(QStringLiteral("Help file not found\r") + help);
+
+  RetranslateUi();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::BuildTitlePanel() {
+  pnlTitle_ = new QFrame(this);
+  pnlTitle_->setObjectName(QStringLiteral("pnlTitle"));
+  pnlTitle_->setFixedHeight(kTitlePanelHeight);
+  PaintPanel(pnlTitle_);
+  pnlTitle_->installEventFilter(this);
+
+  pnlStandardSize_ = new TIconPanel(QStringLiteral("pnlStandardSize"), pnlTitle_);
+  pnlStandardSize_->SetPicture(DrawTitleIcon(TitleIcon::StandardSize, 48));
+  lblRevision_ = new QLabel(pnlStandardSize_);
+  lblRevision_->setObjectName(QStringLiteral("lblRevision"));
+  QFont small = lblRevision_->font();
+  small.setPixelSize(10);
+  lblRevision_->setFont(small);
+  lblRevision_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  mnuStandardSize_ = new QMenu(this);
+  mnuStandardSize_->setObjectName(QStringLiteral("mnuStandardSize"));
+  // Both act on viewer windows; they are enabled while viewers are open.
+  actCloseAll_ = mnuStandardSize_->addAction(QString());
+  actCloseAll_->setObjectName(QStringLiteral("actCloseAll"));
+  actCloseAll_->setEnabled(false);
+  actShowScanSelection_ = mnuStandardSize_->addAction(QString());
+  actShowScanSelection_->setObjectName(QStringLiteral("actShowScanSelection"));
+  actShowScanSelection_->setCheckable(true);
+  actShowScanSelection_->setChecked(true);
+  actShowScanSelection_->setEnabled(false);
+  pnlStandardSize_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(pnlStandardSize_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { mnuStandardSize_->popup(pnlStandardSize_->mapToGlobal(at)); });
+  // Arranging viewers comes with the viewer windows.
+  pnlStandardSize_->setEnabled(false);
+
+  pnlTileHorizontal_ = new TIconPanel(QStringLiteral("pnlTileHorizontal"), pnlTitle_);
+  pnlTileHorizontal_->SetPicture(DrawTitleIcon(TitleIcon::TileHorizontal, 48));
+  pnlTileHorizontal_->setEnabled(false);
+  pnlTileVertical_ = new TIconPanel(QStringLiteral("pnlTileVertical"), pnlTitle_);
+  pnlTileVertical_->SetPicture(DrawTitleIcon(TitleIcon::TileVertical, 48));
+  pnlTileVertical_->setEnabled(false);
+  pnlConfig_ = new TIconPanel(QStringLiteral("pnlConfig"), pnlTitle_);
+  pnlConfig_->SetPicture(DrawTitleIcon(TitleIcon::Config, 48));
+  pnlConfig_->setEnabled(false);
+  pnlStart_ = new TIconPanel(QStringLiteral("pnlStart"), pnlTitle_);
+  pnlStart_->SetPicture(DrawTitleIcon(TitleIcon::Start, 48));
+  pnlStart_->setEnabled(false);
+
+  pnlColourScale_ = new QFrame(pnlTitle_);
+  pnlColourScale_->setObjectName(QStringLiteral("pnlColourScale"));
+  pnlColourScale_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  PaintPanel(pnlColourScale_);
+  imgColourBar_ = new QLabel(pnlColourScale_);
+  imgColourBar_->setObjectName(QStringLiteral("imgColourBar"));
+  imgColourBar_->setGeometry(24, 6, 192, kColourBarHeight);
+  imgColourBar_->setScaledContents(true);
+  lblColourBar0_ = new QLabel(QStringLiteral("0"), pnlColourScale_);
+  lblColourBar0_->setObjectName(QStringLiteral("lblColourBar0"));
+  lblColourBar0_->setGeometry(2, 6, 20, kColourBarHeight);
+  lblColourBar0_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblColourBar255_ = new QLabel(QStringLiteral("255"), pnlColourScale_);
+  lblColourBar255_->setObjectName(QStringLiteral("lblColourBar255"));
+  lblColourBar255_->setGeometry(218, 6, 22, kColourBarHeight);
+  lblClock_ = new QLabel(pnlColourScale_);
+  lblClock_->setObjectName(QStringLiteral("lblClock"));
+  lblClock_->setGeometry(2, 30, 236, 30);
+  lblClock_->setAlignment(Qt::AlignCenter);
+  QFont clockFont = lblClock_->font();
+  clockFont.setPixelSize(22);
+  clockFont.setBold(true);
+  lblClock_->setFont(clockFont);
+  lblClock_->hide();
+  tmrClock_ = new QTimer(this);
+  tmrClock_->setObjectName(QStringLiteral("tmrClock"));
+  tmrClock_->setInterval(1000);
+  connect(tmrClock_, &QTimer::timeout, this, &TfrmMain::ShowTime);
+
+  pnlExit_ = new TIconPanel(QStringLiteral("pnlExit"), pnlTitle_);
+  pnlExit_->SetPicture(DrawTitleIcon(TitleIcon::Exit, 48));
+  connect(pnlExit_, &TIconPanel::clicked, this, &QWidget::close);
+
+  pnlInfo_ = new TIconPanel(QStringLiteral("pnlInfo"), pnlTitle_);
+  pnlInfo_->setCursor(Qt::ArrowCursor);
+  pnlInfo_->Caption()->setObjectName(QStringLiteral("lblCustomerName"));
+  connect(pnlInfo_, &TIconPanel::doubleClicked, this, &TfrmMain::ToggleFullscreenView);
+  ShowCustomerName(ProgramSettings().CustomerName);
+
+  pnlLogo_ = new TIconPanel(QStringLiteral("pnlLogo"), pnlTitle_);
+  pnlLogo_->setCursor(Qt::ArrowCursor);
+  mnuLogo_ = new QMenu(this);
+  mnuLogo_->setObjectName(QStringLiteral("mnuLogo"));
+  actFullscreen_ = mnuLogo_->addAction(QString(), this, &TfrmMain::ToggleFullscreenView);
+  actFullscreen_->setObjectName(QStringLiteral("actFullscreen"));
+  actHelp_ = mnuLogo_->addAction(QString(), this, &TfrmMain::ShowHelp);
+  actHelp_->setObjectName(QStringLiteral("actHelp"));
+  // The about box comes with the configuration.
+  actInfo_ = mnuLogo_->addAction(QString());
+  actInfo_->setObjectName(QStringLiteral("actInfo"));
+  actInfo_->setEnabled(false);
+  pnlLogo_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(pnlLogo_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { mnuLogo_->popup(pnlLogo_->mapToGlobal(at)); });
+}
+
+void TfrmMain::BuildRightPanel() {
+  pnlRight_ = new QFrame(this);
+  pnlRight_->setObjectName(QStringLiteral("pnlRight"));
+  pnlRight_->setFixedWidth(kRightPanelWidth);
+  pnlRight_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  PaintPanel(pnlRight_);
+  auto* column = new QVBoxLayout(pnlRight_);
+  column->setContentsMargins(8, 4, 8, 8);
+  column->setSpacing(6);
+  pnlRightInner_ = new QFrame(pnlRight_);
+  pnlRightInner_->setObjectName(QStringLiteral("pnlRightInner"));
+  pnlRightInner_->setFixedWidth(kRightInnerWidth);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const bool tallScreen = screen && screen->geometry().height() >= 900;
+  pnlRightInner_->setMaximumHeight(tallScreen ? 724 : 614);
+  auto* inner = new QVBoxLayout(pnlRightInner_);
+  inner->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(pnlRightInner_, 1);
+  btnScan_ = new QPushButton(pnlRight_);
+  btnScan_->setObjectName(QStringLiteral("btnScan"));
+  btnScan_->setFixedSize(kStartButtonWidth, kStartButtonHeight);
+  QFont font = btnScan_->font();
+  font.setPixelSize(18);
+  font.setBold(true);
+  btnScan_->setFont(font);
+  // Starting a scan comes with the acquisition hand-off.
+  btnScan_->setEnabled(false);
+  column->addWidget(btnScan_, 0, Qt::AlignHCenter | Qt::AlignBottom);
+}
+
+void TfrmMain::RetranslateUi() {
+  pnlStandardSize_->setToolTip(tr("Alle Fenster auf Standardgroesse bringen"));
+  actCloseAll_->setText(tr("Alle schliessen"));
+  actShowScanSelection_->setText(tr("Scanauswahl anzeigen"));
+  pnlTileHorizontal_->setToolTip(tr("Horizontal anordnen"));
+  pnlTileVertical_->setToolTip(tr("Vertikal anordnen"));
+  pnlConfig_->setToolTip(tr("Einstellungen"));
+  pnlStart_->setToolTip(tr("Start Scan"));
+  pnlExit_->setToolTip(tr("Programm beenden"));
+  actFullscreen_->setText(tr("Fullscreen view"));
+  actHelp_->setText(tr("Hilfe"));
+  actInfo_->setText(tr("Info"));
+  btnScan_->setText(tr(" Start Scan"));
+  LayoutTitle();
+}
+
+void TfrmMain::LayoutTitle() {
+  const TitlePanelLayout l = LayoutTitlePanel(pnlTitle_->width(), layoutLanguage_);
+  pnlStandardSize_->setGeometry(l.standardSize);
+  lblRevision_->setGeometry(2, l.standardSize.height() - 15, l.standardSize.width() - 5, 13);
+  lblRevision_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  pnlTileHorizontal_->setGeometry(l.tileHorizontal);
+  pnlTileVertical_->setGeometry(l.tileVertical);
+  pnlConfig_->setGeometry(l.config);
+  pnlStart_->setGeometry(l.start);
+  pnlStart_->SetCaption(tr("Start Scan"), l.startFontPixels);
+  pnlColourScale_->setGeometry(l.colourScale);
+  pnlExit_->setGeometry(l.exit);
+  pnlInfo_->setGeometry(l.info);
+  pnlLogo_->setGeometry(l.logo);
+  pnlLogo_->SetPicture(DrawLogo(l.logo.size()));
+}
+
+void TfrmMain::ShowColourBar(int scale) {
+  QImage bar;
+  imaging::MakeColourBar(scale, true, bar);
+  imgColourBar_->setPixmap(QPixmap::fromImage(bar));
+}
+
+void TfrmMain::ShowCustomerName(const QString& text) { pnlInfo_->SetCaption(text, 20); }
+
+void TfrmMain::ShowTime() { lblClock_->setText(ClockText(QTime::currentTime())); }
+
+QString TfrmMain::HelpFile() const {
+  return ProgramSettings().Language == kGerman ? paths_.helpGerman : paths_.helpEnglish;
+}
+
+void TfrmMain::ShowFirst() {
+  const TProgramSettings& settings = ProgramSettings();
+  if (settings.mFormPosition) {
+    setWindowState(Qt::WindowNoState);
+    move(settings.mFormPositionX, settings.mFormPositionY);
+    resize(settings.mFormSizeX, settings.mFormSizeY);
+  } else {
+    setWindowState(Qt::WindowMaximized);
+  }
+  ApplyBorder();
+  ApplyLanguage(settings.Language);
+  lblRevision_->setText(Revision());
+  if (settings.ShowTime) {
+    ShowTime();
+    lblClock_->show();
+    tmrClock_->start();
+  }
+  show();
+  firstShown_ = true;
+
+  CheckDataFolderAtStart(ProgramSettings(), paths_.tempDataFolder, Dialogs());
+}
+
+void TfrmMain::ApplyLanguage(int code) {
+  Dictionary().Apply(code);
+  if (code != kSpanish) layoutLanguage_ = code;
+  RetranslateUi();
+  emit languageApplied(code);
+}
+
+void TfrmMain::ToggleFullscreenView() {
+  if (!mdiClient_->subWindowList().isEmpty()) {
+    Dialogs().Information(tr(" Bitte alle Scan-Fenster schliessen. "));
+    return;
+  }
+  ProgramSettings().NoBorder = !ProgramSettings().NoBorder;
+  ApplyBorder();
+}
+
+void TfrmMain::ApplyBorder() {
+  const bool frameless = ProgramSettings().NoBorder;
+  if (windowFlags().testFlag(Qt::FramelessWindowHint) == frameless) return;
+  const bool visible = isVisible();
+  const Qt::WindowStates state = windowState();
+  setWindowFlag(Qt::FramelessWindowHint, frameless);
+  setWindowState(state);
+  if (visible) show();
+}
+
+void TfrmMain::ShowHelp() {
+  const QString file = HelpFile();
+  if (!QFileInfo::exists(file)) {
+    Dialogs().Information(QStringLiteral("Help file not found\r") + file);
+    return;
+  }
+  if (!frmHelp_) frmHelp_ = new TfrmHelp(this);
+  frmHelp_->ShowContext(file);
+}
+
+void TfrmMain::BringToFront() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TfrmMain::StoreGeometry() {
+  TProgramSettings& settings = ProgramSettings();
+  const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+  if (normal) {
+    settings.mFormPositionX = x();
+    settings.mFormPositionY = y();
+    settings.mFormSizeX = width();
+    settings.mFormSizeY = height();
+  }
+  settings.mFormPosition = normal;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  StoreGeometry();
+  // The program is ending (perhaps with the session): no box, but a trace for the log.
+  if (!SaveSettings(ProgramSettings(), IniFile(paths_.settingsFile)))
+    qWarning("zep4100: the settings could not be saved completely to %s", qPrintable(paths_.settingsFile));
+  tmrClock_->stop();
+  if (frmHelp_) frmHelp_->close();
+  event->accept();
+  emit closed();
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QMainWindow::changeEvent(event);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  mdiClient_->SetBackgroundPicture(DrawClientBackground(
+      QSize(width() - kBackgroundWidthMargin, height() - kBackgroundHeightMargin)));
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pnlTitle_ && event->type() == QEvent::Resize) LayoutTitle();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace zep

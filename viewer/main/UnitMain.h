@@ -1,0 +1,152 @@
+#pragma once
+// The main window of ZEP4100: the title panel across the top, the client area for the viewer
+// windows and the right panel for the scan browser. It owns the program-wide settings for
+// the run: they are loaded when it is created and saved when it closes.
+#include "common/ProgramFolder.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QMainWindow>
+#include <QMdiArea>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace zep {
+
+class TfrmHelp;
+
+// A panel of the title panel that works as a button: a picture, an optional caption, a hint.
+class TIconPanel : public QFrame {
+  Q_OBJECT
+ public:
+  TIconPanel(const QString& name, QWidget* parent);
+  void SetPicture(const QPixmap& picture);
+  void SetCaption(const QString& caption, int fontPixels);
+  QLabel* Caption() const { return caption_; }
+
+ signals:
+  void clicked();
+  void doubleClicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ShowPicture();
+
+  QPixmap picture_;
+  QLabel* image_;
+  QLabel* caption_;
+};
+
+// The MDI client area with its background picture.
+class TMdiClient : public QMdiArea {
+  Q_OBJECT
+ public:
+  explicit TMdiClient(QWidget* parent);
+  void SetBackgroundPicture(const QImage& picture);
+  const QImage& BackgroundPicture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+class TfrmMain : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Main window creation: loads the settings and the colour tables of the program folder,
+  // builds the colour bar, the window title and checks the help file. commandLineScan is the
+  // scan file named on the command line, opened once the scan browser lists its folder.
+  explicit TfrmMain(const ProgramPaths& paths, const QString& commandLineScan = {}, QWidget* parent = nullptr);
+  ~TfrmMain() override;
+
+  // First show: stored placement and border, language, revision label, temporary data folder
+  // and standard data folder checks (with their questions), clock.
+  void ShowFirst();
+
+  // Switches the dictionary and everything that depends on the language (Spanish keeps the
+  // dictionary). Windows of later modules follow through languageApplied.
+  void ApplyLanguage(int code);
+  // "Fullscreen view": toggles between no border and a sizeable border; refused while a
+  // viewer is open.
+  void ToggleFullscreenView();
+  // "Hilfe": the help file of the Language setting in the help window.
+  void ShowHelp();
+  void ShowCustomerName(const QString& text);
+  void ShowColourBar(int scale);
+  // A second start of the program asks for the window.
+  void BringToFront();
+
+  const QString& CommandLineScan() const { return commandLineScan_; }
+  TMdiClient* ClientArea() const { return mdiClient_; }
+  // The right panel; the scan browser fills pnlRightInner above the start button.
+  QWidget* RightPanel() const { return pnlRight_; }
+  int AppliedLanguage() const { return layoutLanguage_; }
+
+ signals:
+  void languageApplied(int code);
+  // The window closed and its settings are saved: the program ends.
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildTitlePanel();
+  void BuildRightPanel();
+  void RetranslateUi();
+  void LayoutTitle();
+  void ApplyBorder();
+  void StoreGeometry();
+  void ShowTime();
+  QString HelpFile() const;
+
+  ProgramPaths paths_;
+  QString commandLineScan_;
+  int layoutLanguage_ = 0;
+  bool firstShown_ = false;
+
+  QFrame* pnlTitle_ = nullptr;
+  TIconPanel* pnlStandardSize_ = nullptr;
+  QLabel* lblRevision_ = nullptr;
+  TIconPanel* pnlTileHorizontal_ = nullptr;
+  TIconPanel* pnlTileVertical_ = nullptr;
+  TIconPanel* pnlConfig_ = nullptr;
+  TIconPanel* pnlStart_ = nullptr;
+  QFrame* pnlColourScale_ = nullptr;
+  QLabel* imgColourBar_ = nullptr;
+  QLabel* lblColourBar0_ = nullptr;
+  QLabel* lblColourBar255_ = nullptr;
+  QLabel* lblClock_ = nullptr;
+  TIconPanel* pnlExit_ = nullptr;
+  TIconPanel* pnlInfo_ = nullptr;
+  TIconPanel* pnlLogo_ = nullptr;
+  QMenu* mnuLogo_ = nullptr;
+  QAction* actFullscreen_ = nullptr;
+  QAction* actHelp_ = nullptr;
+  QAction* actInfo_ = nullptr;
+  QMenu* mnuStandardSize_ = nullptr;
+  QAction* actCloseAll_ = nullptr;
+  QAction* actShowScanSelection_ = nullptr;
+  TMdiClient* mdiClient_ = nullptr;
+  QFrame* pnlRight_ = nullptr;
+  QFrame* pnlRightInner_ = nullptr;
+  QPushButton* btnScan_ = nullptr;
+  QTimer* tmrClock_ = nullptr;
+  TfrmHelp* frmHelp_ = nullptr;
+};
+
+}  // namespace zep
