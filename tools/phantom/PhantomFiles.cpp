@@ -45,13 +45,16 @@ struct FileBytes {
   void Text(qint64 offset, int width, const QString& text) {
     if (!WriteAnsiSlot(bytes.data() + offset, width, text)) unencodable += Unencodable(CodePage::Ansi, text);
   }
-  void Oem(qint64 offset, int width, const QString& text) {
-    const auto oem = ToOem(text);
-    if (!oem) {
-      unencodable += Unencodable(CodePage::Oem, text);
+  // Old headers: a text may fill its whole width, with no zero byte after it.
+  void OldText(qint64 offset, int width, const QString& text, CodePage page) {
+    const auto encoded = Encode(page, text);
+    if (!encoded) {
+      unencodable += Unencodable(page, text);
       return;
     }
-    WriteSlotBytes(bytes.data() + offset, width, *oem);
+    const qint64 used = std::min<qint64>(encoded->size(), width);
+    std::memcpy(bytes.data() + offset, encoded->constData(), static_cast<std::size_t>(used));
+    std::memset(bytes.data() + offset + used, 0, static_cast<std::size_t>(width - used));
   }
   void Word(qint64 offset, int value) {
     bytes[offset] = static_cast<char>(value & 0xFF);
@@ -219,17 +222,15 @@ FileBytes XPairFormat(const PhantomOptions& o) {
 // The texts of an old scan's header (OEM code page; time and date as they are).
 void OldHeader(FileBytes& f, qint64 base, const PhantomOptions& o, bool oem) {
   const TPatientData& p = o.patient;
-  auto text = [&](qint64 offset, int width, const QString& t) {
-    if (oem) f.Oem(base + offset, width, t);
-    else f.Text(base + offset, width, t);
-  };
+  const CodePage page = oem ? CodePage::Oem : CodePage::Ansi;
+  auto text = [&](qint64 offset, int width, const QString& t) { f.OldText(base + offset, width, t, page); };
   text(2, 26, p.Name);
   text(28, 16, p.Vorname);
   text(44, 16, p.Birthday);
   text(60, 81, p.Local);
   text(141, 74, p.Diag);
-  f.Text(base + 215, 8, TimeText(o).left(7));
-  f.Text(base + 227, 16, DateText(o));
+  f.OldText(base + 215, 8, TimeText(o), CodePage::Ansi);
+  f.OldText(base + 227, 16, DateText(o), CodePage::Ansi);
 }
 
 int OldGainCode() { return 0; }  // 22 dB
@@ -289,7 +290,7 @@ FileBytes OldSeriesFormat(const PhantomOptions& o, qint64 block) {
   for (int k = 0; k < n; ++k) {
     const qint64 base = k * block;
     OldHeader(f, base, o, false);
-    f.Text(base + 223, 2, o.patient.Sex);
+    f.OldText(base + 223, 2, o.patient.Sex, CodePage::Ansi);
     const auto slice = BScanOf(o, o.elevationMm + k * o.sliceSpacingMm);
     qint64 at = base + 243;
     auto put = [&](int line) {
