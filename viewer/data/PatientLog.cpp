@@ -65,19 +65,17 @@ std::optional<TPatientData> ReadNewestLogEntry(const QString& logPath) {
 
 QStringList LogEntryItems(const QString& logPath, int* count) {
   const IniFile ini(logPath);
-  const QSet<QString> sections = Sections(ini);
+  const int newest = NewestIn(Sections(ini));
+  // With every section up to 999 present no gap ends the count, and none is counted.
+  if (count) *count = std::max(newest, 0);
   QStringList items;
-  int n = 1;
-  for (; n <= kMaxLogEntries && sections.contains(QString::number(n)); ++n) {
+  for (int n = 1; n <= newest; ++n) {
     const QString section = QString::number(n);
     const QString date = ini.ReadString(section, QStringLiteral("Date"), QStringLiteral("Date"));
     const QString time = ini.ReadString(section, QStringLiteral("Time"), QStringLiteral("Time"));
     const QString changer = ini.ReadString(section, QStringLiteral("Changer"), QStringLiteral("Changer"));
     items << date + QStringLiteral(" - ") + time.left(5) + QStringLiteral(" - ") + changer;
   }
-  // With every section up to 999 present no gap ends the count, and none is counted.
-  if (n > kMaxLogEntries) items.clear();
-  if (count) *count = n > kMaxLogEntries ? 0 : n - 1;
   return items;
 }
 

@@ -1,0 +1,145 @@
+// The patient log beside a scan: newest entry, appending changes, the audit trail list.
+#include "viewer/data/PatientLog.h"
+#include "viewer/data/tests/Fixtures.h"
+
+#include "common/Dialogs.h"
+#include "common/IniFile.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zep;
+using namespace zep::test;
+
+namespace {
+
+TPatientData Patient(const QString& tag) {
+  return {tag + "nr", tag + "name", tag + "vor", tag + "geb", tag + "sex", tag + "ex",
+          tag + "loc", tag + "diag", "B", tag + "m1", tag + "m2", tag + "com"};
+}
+
+class PatientLogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FileImage f(layout::kScanFileSize);
+    f.Text(0, 8, QStringLiteral("9"));
+    f.Text(24, 255, QStringLiteral("alt-nr")).Text(279, 255, QStringLiteral("Altname"));
+    f.Text(399732, 255, QStringLiteral("A"));
+    info = f.Save(dir.filePath("scan.d4w"));
+    log = info.FileName + ".log";
+  }
+  QTemporaryDir dir;
+  FakeDialogs dialogs;
+  TFileInfo info;
+  QString log;
+};
+
+}  // namespace
+
+TEST_F(PatientLogTest, FirstChangeWritesTheOriginalAndTheNewValues) {
+  TPicInfo p;
+  ASSERT_TRUE(p.LoadFromFile(info));
+  EXPECT_FALSE(p.HasPatientLog());
+  EXPECT_TRUE(p.ListLogEntries().isEmpty());
+  EXPECT_EQ(p.LogCount, 0);
+  ASSERT_TRUE(p.WriteLogEntry(QStringLiteral("Dr. Ärztin"), Patient("n")));
+  EXPECT_TRUE(p.HasPatientLog());
+  EXPECT_EQ(p.LogCount, 0);  // counted again when the dialog is activated
+
+  const IniFile ini(log);
+  EXPECT_EQ(ini.ReadSections(), (QStringList{"0", "1"}));
+  EXPECT_EQ(ini.ReadSection("0"), (QStringList{"Pat-Nr.", "Name", "Vorname", "Birthday", "Sex", "Examiner", "Local",
+                                               "Diag", "SkinType", "Misc1", "Misc2", "Comment"}));
+  EXPECT_EQ(ini.ReadSection("1"), (QStringList{"Date", "Time", "Changer", "Pat-Nr.", "Name", "Vorname", "Birthday",
+                                               "Sex", "Examiner", "Local", "Diag", "SkinType", "Misc1", "Misc2",
+                                               "Comment"}));
+  EXPECT_EQ(ini.ReadString("0", "Pat-Nr.", "?"), QStringLiteral("alt-nr"));
+  EXPECT_EQ(ini.ReadString("0", "Name", "?"), QStringLiteral("Altname"));
+  EXPECT_EQ(ini.ReadString("0", "SkinType", "?"), QStringLiteral("A"));
+  EXPECT_EQ(ini.ReadString("1", "Changer", "?"), QStringLiteral("Dr. Ärztin"));
+  EXPECT_FALSE(ini.ReadString("1", "Date", "").isEmpty());
+  EXPECT_FALSE(ini.ReadString("1", "Time", "").isEmpty());
+  // The log file is ANSI text.
+  EXPECT_TRUE(ReadFile(log).contains(QByteArray("Changer=Dr. \xC4rztin")));
+
+  TPicInfo q;
+  ASSERT_TRUE(q.LoadFromFile(info));
+  EXPECT_EQ(q.PatientData(), Patient("n"));
+  EXPECT_EQ(q.ListLogEntries().size(), 1);
+  EXPECT_EQ(q.LogCount, 1);
+  EXPECT_EQ(q.ShowLogEntry(0).Name, QStringLiteral("Altname"));
+  EXPECT_EQ(q.ShowLogEntry(1), Patient("n"));
+
+  // The second change appends entry 2 and leaves "0" alone.
+  ASSERT_TRUE(q.WriteLogEntry(QStringLiteral("B"), Patient("z")));
+  EXPECT_EQ(ini.ReadSections(), (QStringList{"0", "1", "2"}));
+  EXPECT_EQ(ini.ReadString("0", "Name", "?"), QStringLiteral("Altname"));
+  EXPECT_EQ(NewestLogEntry(log), 2);
+  ASSERT_TRUE(q.LoadFromFile(info));
+  EXPECT_EQ(q.Name, QStringLiteral("zname"));
+}
+
+TEST_F(PatientLogTest, OnlyTheOriginalSection) {
+  IniFile(log).WriteString("0", "Name", "Nur Null");
+  EXPECT_EQ(NewestLogEntry(log), 0);
+  TPicInfo p;
+  ASSERT_TRUE(p.LoadFromFile(info));
+  EXPECT_EQ(p.Name, QStringLiteral("Nur Null"));
+  EXPECT_EQ(p.PatNr, QString());
+  EXPECT_EQ(p.SkinType, QString());
+}
+
+TEST_F(PatientLogTest, AGapEndsTheLog) {
+  const IniFile ini(log);
+  for (const char* s : {"0", "1", "2", "4"}) ini.WriteString(s, "Name", QStringLiteral("Eintrag %1").arg(s));
+  ini.WriteString("2", "Date", "01.02.2003");
+  ini.WriteString("2", "Time", "9:05:33");
+  ini.WriteString("1", "Time", "10:11:12");
+  ini.WriteString("1", "Changer", "Anna");
+  EXPECT_EQ(NewestLogEntry(log), 2);
+  TPicInfo p;
+  ASSERT_TRUE(p.LoadFromFile(info));
+  EXPECT_EQ(p.Name, QStringLiteral("Eintrag 2"));
+  const QStringList items = p.ListLogEntries();
+  EXPECT_EQ(p.LogCount, 2);
+  EXPECT_EQ(items, (QStringList{"Date - 10:11 - Anna", "01.02.2003 - 9:05: - Changer"}));
+  ASSERT_TRUE(p.WriteLogEntry(QString(), Patient("x")));
+  EXPECT_TRUE(ini.SectionExists("3"));
+  EXPECT_EQ(ini.ReadString("3", "Changer", "?"), QStringLiteral("unbekannt"));
+  EXPECT_EQ(ini.ReadString("4", "Name", "?"), QStringLiteral("Eintrag 4"));
+  EXPECT_EQ(NewestLogEntry(log), 4);
+}
+
+TEST_F(PatientLogTest, AFullLogGivesNoEntry) {
+  QByteArray text;
+  for (int n = 0; n <= 999; ++n) text += "[" + QByteArray::number(n) + "]\r\nName=N" + QByteArray::number(n) + "\r\n";
+  FileImage f(0);
+  f.bytes = text;
+  f.Save(log);
+  EXPECT_EQ(NewestLogEntry(log), -1);
+  TPicInfo p;
+  ASSERT_TRUE(p.LoadFromFile(info));
+  EXPECT_EQ(p.Name, QStringLiteral("Altname"));
+  EXPECT_TRUE(p.ListLogEntries().isEmpty());
+  EXPECT_EQ(p.LogCount, 0);
+}
+
+TEST_F(PatientLogTest, AValueTheCodePageCannotHoldWritesNothing) {
+  TPicInfo p;
+  ASSERT_TRUE(p.LoadFromFile(info));
+  TPatientData d = Patient("n");
+  d.Name = QStringLiteral("Ωmega");
+  EXPECT_FALSE(p.WriteLogEntry(QStringLiteral("A"), d));
+  EXPECT_FALSE(QFileInfo::exists(log));
+  ASSERT_EQ(dialogs.Texts(FakeDialogs::Kind::Error).size(), 1);
+  EXPECT_TRUE(dialogs.Texts().front().contains(u'Ω'));
+}
+
+TEST_F(PatientLogTest, ReadNewestLogEntry) {
+  IniFile(log).WriteString("0", "Misc1", "aus Log");
+  auto entry = ReadNewestLogEntry(log);
+  ASSERT_TRUE(entry.has_value());
+  EXPECT_EQ(entry->Misc1, QStringLiteral("aus Log"));
+  EXPECT_FALSE(ReadNewestLogEntry(dir.filePath("none.log")).has_value());
+}
