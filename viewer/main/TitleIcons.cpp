@@ -73,9 +73,10 @@ QPixmap DrawTitleIcon(TitleIcon icon, int size) {
     case TitleIcon::Exit: {
       p.setPen(QPen(QColor(190, 40, 40), s / 10.0, Qt::SolidLine, Qt::RoundCap));
       p.setBrush(Qt::NoBrush);
+      // The power sign: a ring open at the top with a bar through the opening.
       const QRectF ring(s * 0.2, s * 0.22, s * 0.6, s * 0.6);
-      p.drawArc(ring, 120 * 16, -240 * 16);
-      p.drawLine(QPointF(s / 2, s * 0.14), QPointF(s / 2, s * 0.50));
+      p.drawArc(ring, 120 * 16, 300 * 16);
+      p.drawLine(QPointF(s / 2, s * 0.12), QPointF(s / 2, s * 0.48));
       break;
     }
   }

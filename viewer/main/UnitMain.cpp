@@ -115,14 +115,16 @@ void TIconPanel::ShowPicture() {
   }
   image_->show();
   const int side = qMin(inner.height(), 48);
+  QSize size = inner.size();
   if (caption_->isVisible()) {
     image_->setGeometry(inner.left(), inner.top() + (inner.height() - side) / 2, side, side);
     caption_->setGeometry(inner.adjusted(side + 4, 0, 0, 0));
+    size = QSize(side, side);
   } else {
     image_->setGeometry(inner);
   }
   const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-  image_->setPixmap(QIcon(picture_).pixmap(QSize(side, side), devicePixelRatioF(), mode));
+  image_->setPixmap(QIcon(picture_).pixmap(size.boundedTo(picture_.size()), devicePixelRatioF(), mode));
 }
 
 void TIconPanel::mouseReleaseEvent(QMouseEvent* event) {
@@ -222,6 +224,10 @@ void TfrmMain::BuildTitlePanel() {
   small.setPixelSize(10);
   lblRevision_->setFont(small);
   lblRevision_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The revision stays readable while the panel waits for viewers.
+  QPalette revision = lblRevision_->palette();
+  revision.setColor(QPalette::Disabled, QPalette::WindowText, revision.color(QPalette::Active, QPalette::WindowText));
+  lblRevision_->setPalette(revision);
   mnuStandardSize_ = new QMenu(this);
   mnuStandardSize_->setObjectName(QStringLiteral("mnuStandardSize"));
   // Both act on viewer windows; they are enabled while viewers are open.
@@ -452,6 +458,8 @@ void TfrmMain::BringToFront() {
 }
 
 void TfrmMain::StoreGeometry() {
+  // A window that was never shown has no placement of its own to keep.
+  if (!firstShown_) return;
   TProgramSettings& settings = ProgramSettings();
   const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
   if (normal) {

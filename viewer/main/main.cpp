@@ -9,6 +9,7 @@
 #include "viewer/main/UnitMain.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 #include <csignal>
@@ -93,10 +94,13 @@ int main(int argc, char** argv) {
   bool closeRequested = false;
   TTermSignal termination({SIGTERM, SIGINT, SIGHUP});
   QObject::connect(&termination, &TTermSignal::terminationRequested, [&] {
-    if (frmMain)
+    if (frmMain) {
       frmMain->close();
-    else
-      closeRequested = true;
+      return;
+    }
+    // Still starting: a message of the start (a missing help file) must not hold the end up.
+    closeRequested = true;
+    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
   });
   QObject::connect(&instance, &TSingleInstance::raiseRequested, [&] {
     if (frmMain) {
@@ -107,27 +111,33 @@ int main(int argc, char** argv) {
     }
   });
 
-  intro = std::make_unique<TfrmIntro>(IntroTextsFor(IniFile(paths.settingsFile)));
+  const IniFile settingsFile(paths.settingsFile);
+  intro = std::make_unique<TfrmIntro>(IntroTextsFor(settingsFile));
   intro->ShowAndSettle();
+  if (closeRequested) {
+    // Ended before the main window existed: the settings are saved as a close would save them.
+    SaveSettings(LoadSettings(settingsFile, paths), settingsFile);
+    return 0;
+  }
 
   TfrmMain window(paths, options.scanFile);
-  frmMain = &window;
-  bool ended = false;
-  QObject::connect(&window, &TfrmMain::closed, &app, [&] {
-    ended = true;
-    QCoreApplication::quit();
-  });
+  QObject::connect(&window, &TfrmMain::closed, &app, &QCoreApplication::quit);
   intro.reset();
-  window.ShowFirst();
-  // A close during the first show (a signal while its question was open) has already saved.
-  if (ended) return 0;
-  if (closeRequested) QTimer::singleShot(0, &window, &QWidget::close);
-  if (!options.screenshot.isEmpty()) {
+  if (closeRequested) {
+    window.close();
+    return 0;
+  }
+  // The first show runs inside the event loop: its questions are message boxes, and an end of
+  // the session while one of them is open must end their loops as well.
+  QTimer::singleShot(0, &window, [&] {
+    frmMain = &window;
+    window.ShowFirst();
+    if (options.screenshot.isEmpty()) return;
     QTimer::singleShot(kScreenshotDelayMs, &window, [&] {
       if (!window.grab().save(options.screenshot))
         std::fprintf(stderr, "zep4100: cannot write %s\n", qPrintable(options.screenshot));
       window.close();
     });
-  }
+  });
   return app.exec();
 }

@@ -145,6 +145,24 @@ TEST_F(TwoProgramsTest, ASecondStartBringsTheFirstToTheFrontAndEnds) {
   EXPECT_EQ(settings.ReadSection("System").last(), "NoBorder");
 }
 
+TEST_F(TwoProgramsTest, ALogOutWhileTheStartWarningIsOpenStillSavesTheSettings) {
+  // Without its data folder the first show warns in a message box, which nobody closes here.
+  ASSERT_TRUE(QDir(home.filePath("Data")).removeRecursively());
+  QProcess first;
+  Prepare(first);
+  first.start();
+  const QDeadlineTimer deadline(30000);
+  while (!QDir(home.filePath("Temp/Storage")).exists() && !deadline.hasExpired()) first.waitForFinished(50);
+  ASSERT_EQ(first.state(), QProcess::Running);
+  first.terminate();
+  ASSERT_TRUE(first.waitForFinished(30000));
+  EXPECT_EQ(first.exitCode(), 0);
+  IniFile settings(home.filePath("config/zep4100_cfg.ini"));
+  EXPECT_EQ(settings.ReadInteger("Misc", "UserInterfaceSize", 0), 2);
+  EXPECT_TRUE(settings.ReadBool("Misc", "NewStyle", false));
+  EXPECT_EQ(settings.ReadString("Misc", "NetworkPath", ""), home.filePath("Data"));
+}
+
 TEST_F(TwoProgramsTest, AFirstStartThatCrashedDoesNotBlockTheNext) {
   QProcess crashed;
   Prepare(crashed);
