@@ -420,10 +420,12 @@ bool WriteLoopFrames(const QString& scanPath, int count, const PhantomOptions& o
   return true;
 }
 
-bool WriteCameraPicture(const QString& scanPath, const PhantomOptions& options, QString* error) {
-  // Skin seen from above: an even tone with pores and a small naevus, lit from one side.
+namespace {
+
+// Skin seen from above: an even tone with fine grain and a small naevus, lit from one side.
+QImage CameraPicture(std::uint32_t seed) {
   QImage image(640, 480, QImage::Format_RGB32);
-  std::uint32_t state = options.seed * 747796405u + 2891336453u;
+  std::uint32_t state = seed * 747796405u + 2891336453u;
   for (int y = 0; y < image.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) {
@@ -438,14 +440,23 @@ bool WriteCameraPicture(const QString& scanPath, const PhantomOptions& options, 
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(120, 80, 60));
-  painter.drawEllipse(QPointF(300 + options.seed % 80, 220 + options.seed % 50), 34, 26);
+  const QPointF centre(260 + seed % 120, 200 + seed % 80);
+  painter.drawEllipse(centre, 34, 26);
   painter.setBrush(QColor(150, 105, 85, 140));
-  painter.drawEllipse(QPointF(300 + options.seed % 80, 220 + options.seed % 50), 46, 36);
+  painter.drawEllipse(centre, 46, 36);
   painter.end();
-  const QString path = scanPath + QStringLiteral(".jpg");
-  if (!image.save(path, "JPG", 85)) {
-    if (error) *error = QStringLiteral("cannot write the JPEG picture %1").arg(path);
-    return false;
+  return image;
+}
+
+}  // namespace
+
+bool WriteCameraPictures(const QString& scanPath, int count, const PhantomOptions& options, QString* error) {
+  for (int n = 1; n <= count; ++n) {
+    const QString path = scanPath + QString::number(n) + QStringLiteral(".jpg");
+    if (!CameraPicture(options.seed * 31 + static_cast<std::uint32_t>(n)).save(path, "JPG", 85)) {
+      if (error) *error = QStringLiteral("cannot write the JPEG picture %1").arg(path);
+      return false;
+    }
   }
   return true;
 }

@@ -41,8 +41,9 @@ bool WritePhantom(const QString& path, const QString& format, const PhantomOptio
 bool WriteXCompanion(const QString& scanPath, const PhantomOptions& options, QString* error);
 // scan-loop frames scanPath + "SL" + 1 … count (samples, gain text, sample-rate text);
 bool WriteLoopFrames(const QString& scanPath, int count, const PhantomOptions& options, QString* error);
-// a camera picture scanPath + ".jpg" of the skin seen from above;
-bool WriteCameraPicture(const QString& scanPath, const PhantomOptions& options, QString* error);
+// camera pictures scanPath + 1 … count + ".jpg" of the skin seen from above (the numbered
+// pictures the viewer and the scan list show);
+bool WriteCameraPictures(const QString& scanPath, int count, const PhantomOptions& options, QString* error);
 // one change of the patient data in the patient log scanPath + ".log", made by `changer`
 // through the scan record as the image information dialog makes it.
 bool WriteLogChange(const QString& scanPath, const QString& changer, const TPatientData& newValues, QString* error);

@@ -67,7 +67,9 @@ int Phantom(const QStringList& arguments) {
   if (present) o.gain = gain;
   o.mmode = TakeFlag(args, QStringLiteral("--mmode"));
   const bool xCompanion = TakeFlag(args, QStringLiteral("--x"));
-  const bool camera = TakeFlag(args, QStringLiteral("--jpg"));
+  double pictures = 0;
+  if (!TakeNumber(args, "--jpg", &pictures, &error)) return UsageError("phantom", error);
+  if (pictures < 0 || pictures > 50) return UsageError("phantom", QStringLiteral("--jpg must be 0 … 50"));
   bool logChange = false;
   const QString changer = TakeOption(args, QStringLiteral("--log"), &logChange);
   const QString newDiag = TakeOption(args, QStringLiteral("--log-diag"), &present);
@@ -84,7 +86,7 @@ int Phantom(const QStringList& arguments) {
   if (!phantom::WritePhantom(out, format, o, &error) ||
       (xCompanion && !phantom::WriteXCompanion(out, o, &error)) ||
       (loop > 0 && !phantom::WriteLoopFrames(out, static_cast<int>(loop), o, &error)) ||
-      (camera && !phantom::WriteCameraPicture(out, o, &error))) {
+      (pictures > 0 && !phantom::WriteCameraPictures(out, static_cast<int>(pictures), o, &error))) {
     std::fprintf(stderr, "zeptool phantom: %s\n", error.toUtf8().constData());
     return 1;
   }
@@ -105,10 +107,10 @@ const bool registered = Register(
      "phantom OUT --format F [--slices 10|20|30] [--seed N] [--thickness-um U] [--depth-mm D] [--sound-speed V] "
      "[--elevation-mm E] [--mmode] [--gain T] [--patnr T] [--name T] [--vorname T] [--birthday T] [--sex T] "
      "[--examiner T] [--local T] [--diag T] [--skintype T] [--misc1 T] [--misc2 T] [--comment T] [--date T] "
-     "[--time T] [--x] [--loop N] [--jpg] [--log CHANGER [--log-diag T] [--log-comment T]]",
+     "[--time T] [--x] [--loop N] [--jpg N] [--log CHANGER [--log-diag T] [--log-comment T]]",
      "writes a synthetic skin scan file of format F (d4w, d4w-v1 … d4w-v8, old131306, old131307, old131607, "
      "old393719, raw16, xpair, 3d4, 3d-old131307, 3d-old393419, 3d-old393679); --x, --loop, --jpg and --log add "
-     "the X companion, scan-loop frames, a camera picture and a patient log entry beside it",
+     "the X companion, scan-loop frames, N camera pictures (OUT + n + \".jpg\") and a patient log entry beside it",
      Phantom});
 
 }  // namespace
