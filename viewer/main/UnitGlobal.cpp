@@ -142,20 +142,16 @@ void Read(const IniFile& file, const Key& key, S& s) {
       key.field);
 }
 
-bool Write(const IniFile& file, const Key& key, const S& s) {
-  const QString section = QString::fromLatin1(key.section);
-  const QString name = QString::fromLatin1(key.name);
-  return std::visit(
-      [&](auto member) {
-        using T = std::remove_cvref_t<decltype(s.*member)>;
-        if constexpr (std::is_same_v<T, int>)
-          return file.WriteInteger(section, name, s.*member);
-        else if constexpr (std::is_same_v<T, bool>)
-          return file.WriteBool(section, name, s.*member);
-        else
-          return file.WriteString(section, name, s.*member);
-      },
-      key.field);
+SettingValue ValueOf(const Key& key, const S& s) {
+  SettingValue v{QString::fromLatin1(key.section), QString::fromLatin1(key.name), {}};
+  std::visit([&](auto member) { v.value = s.*member; }, key.field);
+  return v;
+}
+
+bool Write(const IniFile& file, const SettingValue& v) {
+  if (const int* number = std::get_if<int>(&v.value)) return file.WriteInteger(v.section, v.key, *number);
+  if (const bool* flag = std::get_if<bool>(&v.value)) return file.WriteBool(v.section, v.key, *flag);
+  return file.WriteString(v.section, v.key, std::get<QString>(v.value));
 }
 
 }  // namespace
@@ -195,19 +191,29 @@ TProgramSettings LoadSettings(const IniFile& file, const ProgramPaths& paths) {
   return s;
 }
 
+std::vector<SettingValue> SettingsInSaveOrder(const TProgramSettings& s) {
+  std::vector<SettingValue> values;
+  for (const char* name : kMiscSaveOrder) values.push_back(ValueOf(*FindKey("Misc", name), s));
+  for (const char* section : {"Labels", "System"})
+    for (const Key& key : ReadOrder())
+      if (qstrcmp(key.section, section) == 0) values.push_back(ValueOf(key, s));
+  return values;
+}
+
 bool SaveSettings(const TProgramSettings& s, const IniFile& file) {
   QDir().mkpath(QFileInfo(file.Path()).absolutePath());
   bool ok = true;
-  for (const char* name : kMiscSaveOrder) ok = Write(file, *FindKey("Misc", name), s) && ok;
-  for (const char* section : {"Labels", "System"})
-    for (const Key& key : ReadOrder())
-      if (qstrcmp(key.section, section) == 0) ok = Write(file, key, s) && ok;
+  for (const SettingValue& value : SettingsInSaveOrder(s)) ok = Write(file, value) && ok;
   return ok;
 }
 
 TProgramSettings& ProgramSettings() {
   static TProgramSettings settings;
   return settings;
+}
+
+bool SaveProgramSettings(const ProgramPaths& paths) {
+  return SaveSettings(ProgramSettings(), IniFile(paths.settingsFile));
 }
 
 }  // namespace zep

@@ -6,6 +6,8 @@
 #include "common/ProgramFolder.h"
 
 #include <QString>
+#include <variant>
+#include <vector>
 
 namespace zep {
 
@@ -110,6 +112,15 @@ TProgramSettings LoadSettings(const IniFile& file, const ProgramPaths& paths);
 // Sets the program names and the window title from ADBoardType.
 void DeriveValues(TProgramSettings& settings);
 
+// One key of the settings file with its value.
+struct SettingValue {
+  QString section;
+  QString key;
+  std::variant<int, bool, QString> value;
+};
+// Every key that a save writes, in the order in which it writes them.
+std::vector<SettingValue> SettingsInSaveOrder(const TProgramSettings& settings);
+
 // Writes every key in the fixed save order (Misc, then Labels, then System); keys and
 // sections that the record does not name stay untouched. The config folder is created when
 // it is missing. false when a key could not be written (the others are written all the same).
@@ -117,5 +128,8 @@ bool SaveSettings(const TProgramSettings& settings, const IniFile& file);
 
 // The settings of the running program, shared by every window of the main program.
 TProgramSettings& ProgramSettings();
+// Saves ProgramSettings() to the settings file of the program folder, as the actions that
+// save at once do (new scan name, labels, standard data folder, configuration, ...).
+bool SaveProgramSettings(const ProgramPaths& paths = Paths());
 
 }  // namespace zep

@@ -474,7 +474,7 @@ void TfrmMain::StoreGeometry() {
 void TfrmMain::closeEvent(QCloseEvent* event) {
   StoreGeometry();
   // The program is ending (perhaps with the session): no box, but a trace for the log.
-  if (!SaveSettings(ProgramSettings(), IniFile(paths_.settingsFile)))
+  if (!SaveProgramSettings(paths_))
     qWarning("zep4100: the settings could not be saved completely to %s", qPrintable(paths_.settingsFile));
   tmrClock_->stop();
   if (frmHelp_) frmHelp_->close();

@@ -266,3 +266,33 @@ TEST_F(SettingsTest, ATextTheCodePageCannotHoldIsReportedAndTheRestIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsInSaveOrder, ListsEveryKeyWithItsTypeAndValue) {
+  QTemporaryDir dir;
+  const ProgramPaths paths = PathsFor(dir.path());
+  const auto values = SettingsInSaveOrder(LoadSettings(IniFile(paths.settingsFile), paths));
+  ASSERT_EQ(values.size(), 51u + 11u + 6u);
+  EXPECT_EQ(values.front().key, "BScanFileName");
+  EXPECT_EQ(std::get<QString>(values.front().value), "zep4100scan_-1");
+  EXPECT_EQ(values[51].section, "Labels");
+  EXPECT_EQ(values[51].key, "Pat-Nr.");
+  EXPECT_EQ(values.back().key, "NoBorder");
+  EXPECT_TRUE(std::get<bool>(values.back().value));
+  for (const SettingValue& v : values)
+    if (v.key == "UserInterfaceSize") {
+      EXPECT_EQ(std::get<int>(v.value), 2);
+    }
+}
+
+TEST(SaveProgramSettings, WritesTheSettingsOfTheRunningProgram) {
+  QTemporaryDir dir;
+  const ProgramPaths paths = PathsFor(dir.path());
+  ProgramSettings() = LoadSettings(IniFile(paths.settingsFile), paths);
+  ProgramSettings().ScanAnzahl = 42;
+  ASSERT_TRUE(SaveProgramSettings(paths));
+  EXPECT_EQ(IniFile(paths.settingsFile).ReadInteger("Misc", "ScanAnzahl", 0), 42);
+}
+
+}  // namespace
