@@ -86,7 +86,9 @@ double SkinModel::Reflectivity(int line, double depthUm, double lateralMm, doubl
     r = (0.42 - 0.15 * f) * speckle * (0.7 + 0.3 * strands);
   } else {
     // Subcutis: fat lobules, dark, crossed by thin septa.
-    const double septum = std::pow(std::max(0.0, std::sin(depthUm / 160.0 + lateralMm * 0.9)), 12.0);
+    const double s = std::max(0.0, std::sin(depthUm / 160.0 + lateralMm * 0.9));
+    const double s4 = s * s * s * s;
+    const double septum = s4 * s4 * s4;  // sharp septa: the twelfth power
     r = (0.04 + 0.25 * septum) * speckle;
   }
   return r * attenuation;
