@@ -1,4 +1,5 @@
 #include "common/StartProcess.h"
+#include "common/tests/CoreApplicationTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,12 +12,8 @@ using namespace zep;
 
 namespace {
 
-class StartProcessTest : public ::testing::Test {
+class StartProcessTest : public CoreApplicationTest {
  protected:
-  int argc = 1;
-  char name[16] = "test";
-  char* argv[2] = {name, nullptr};
-  QCoreApplication app{argc, argv};
   QTemporaryDir dir;
 
   void WriteScript(const QString& fileName, const QByteArray& text) {

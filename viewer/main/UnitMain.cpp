@@ -39,6 +39,7 @@ constexpr int kRightInnerWidth = 315;
 constexpr int kStartButtonWidth = 316;
 constexpr int kStartButtonHeight = 36;
 constexpr int kColourBarHeight = 22;
+constexpr int kIconPixels = 48;
 // The background picture leaves room for the right panel and the title panel.
 constexpr int kBackgroundWidthMargin = 280;
 constexpr int kBackgroundHeightMargin = 45;
@@ -114,7 +115,7 @@ void TIconPanel::ShowPicture() {
     return;
   }
   image_->show();
-  const int side = qMin(inner.height(), 48);
+  const int side = qMin(inner.height(), kIconPixels);
   QSize size = inner.size();
   if (caption_->isVisible()) {
     image_->setGeometry(inner.left(), inner.top() + (inner.height() - side) / 2, side, side);
@@ -217,7 +218,7 @@ void TfrmMain::BuildTitlePanel() {
   pnlTitle_->installEventFilter(this);
 
   pnlStandardSize_ = new TIconPanel(QStringLiteral("pnlStandardSize"), pnlTitle_);
-  pnlStandardSize_->SetPicture(DrawTitleIcon(TitleIcon::StandardSize, 48));
+  pnlStandardSize_->SetPicture(DrawTitleIcon(TitleIcon::StandardSize, kIconPixels));
   lblRevision_ = new QLabel(pnlStandardSize_);
   lblRevision_->setObjectName(QStringLiteral("lblRevision"));
   QFont small = lblRevision_->font();
@@ -245,18 +246,18 @@ void TfrmMain::BuildTitlePanel() {
   // Arranging viewers comes with the viewer windows.
   pnlStandardSize_->setEnabled(false);
 
-  pnlTileHorizontal_ = new TIconPanel(QStringLiteral("pnlTileHorizontal"), pnlTitle_);
-  pnlTileHorizontal_->SetPicture(DrawTitleIcon(TitleIcon::TileHorizontal, 48));
-  pnlTileHorizontal_->setEnabled(false);
-  pnlTileVertical_ = new TIconPanel(QStringLiteral("pnlTileVertical"), pnlTitle_);
-  pnlTileVertical_->SetPicture(DrawTitleIcon(TitleIcon::TileVertical, 48));
-  pnlTileVertical_->setEnabled(false);
-  pnlConfig_ = new TIconPanel(QStringLiteral("pnlConfig"), pnlTitle_);
-  pnlConfig_->SetPicture(DrawTitleIcon(TitleIcon::Config, 48));
-  pnlConfig_->setEnabled(false);
-  pnlStart_ = new TIconPanel(QStringLiteral("pnlStart"), pnlTitle_);
-  pnlStart_->SetPicture(DrawTitleIcon(TitleIcon::Start, 48));
-  pnlStart_->setEnabled(false);
+  // Tiling comes with the viewer windows, the configuration and the scan start with their
+  // dialogs; until then their panels are there but disabled.
+  const auto iconPanel = [this](const char* name, TitleIcon icon) {
+    auto* panel = new TIconPanel(QString::fromLatin1(name), pnlTitle_);
+    panel->SetPicture(DrawTitleIcon(icon, kIconPixels));
+    panel->setEnabled(false);
+    return panel;
+  };
+  pnlTileHorizontal_ = iconPanel("pnlTileHorizontal", TitleIcon::TileHorizontal);
+  pnlTileVertical_ = iconPanel("pnlTileVertical", TitleIcon::TileVertical);
+  pnlConfig_ = iconPanel("pnlConfig", TitleIcon::Config);
+  pnlStart_ = iconPanel("pnlStart", TitleIcon::Start);
 
   pnlColourScale_ = new QFrame(pnlTitle_);
   pnlColourScale_->setObjectName(QStringLiteral("pnlColourScale"));
@@ -288,7 +289,7 @@ void TfrmMain::BuildTitlePanel() {
   connect(tmrClock_, &QTimer::timeout, this, &TfrmMain::ShowTime);
 
   pnlExit_ = new TIconPanel(QStringLiteral("pnlExit"), pnlTitle_);
-  pnlExit_->SetPicture(DrawTitleIcon(TitleIcon::Exit, 48));
+  pnlExit_->SetPicture(DrawTitleIcon(TitleIcon::Exit, kIconPixels));
   connect(pnlExit_, &TIconPanel::clicked, this, &QWidget::close);
 
   pnlInfo_ = new TIconPanel(QStringLiteral("pnlInfo"), pnlTitle_);

@@ -1,6 +1,7 @@
 #include "viewer/main/SingleInstance.h"
 
 #include "common/IniFile.h"
+#include "common/tests/CoreApplicationTest.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -22,12 +23,8 @@ using namespace zep;
 
 namespace {
 
-class SingleInstanceTest : public ::testing::Test {
+class SingleInstanceTest : public CoreApplicationTest {
  protected:
-  int argc = 1;
-  char name[16] = "test";
-  char* argv[2] = {name, nullptr};
-  QCoreApplication app{argc, argv};
   QTemporaryDir runtime;
 };
 

@@ -1,4 +1,5 @@
 #include "common/Dialogs.h"
+#include "common/tests/CoreApplicationTest.h"
 #include "viewer/main/DataFolder.h"
 #include "viewer/main/IntroTexts.h"
 #include "viewer/main/Language.h"
@@ -169,12 +170,8 @@ TEST_F(DataFolderTest, AnEntryWhoseNameIsTakenStaysAndIsOfferedAgain) {
 
 // ---- dictionary -----------------------------------------------------------------------------
 
-class LanguageTest : public ::testing::Test {
+class LanguageTest : public CoreApplicationTest {
  protected:
-  int argc = 1;
-  char name[16] = "test";
-  char* argv[2] = {name, nullptr};
-  QCoreApplication app{argc, argv};
   void TearDown() override { Dictionary().Apply(kGerman); }
 
   static QString Exit() { return QCoreApplication::translate("zep::TfrmMain", "Programm beenden"); }
