@@ -18,12 +18,13 @@ constexpr int N = kSamplesPerLine;
 
 int Round(double x) { return static_cast<int>(RoundHalfEven(x)); }
 
-// round(x) for x ≥ 0, halves to even, without leaving the inner loop of the TGC tables; the
-// chain's tests hold it to RoundHalfEven.
-inline int RoundNonNegative(double x) {
-  const int whole = static_cast<int>(x);
-  const double rest = x - whole;
-  return whole + ((rest > 0.5 || (rest == 0.5 && (whole & 1))) ? 1 : 0);
+// round(x) for 0 ≤ x < 2^51, halves to even: adding 2^52 + 2^51 leaves no bits for a fraction,
+// so the addition itself rounds, in the processor's default mode, to the nearest even. One
+// addition and one subtraction, on vector registers in the TGC tables; the chain's tests hold
+// it to RoundHalfEven.
+inline double RoundSmallHalfEven(double x) {
+  constexpr double kShift = 6755399441055744.0;
+  return (x + kShift) - kShift;
 }
 
 ValueTable Identity() {
@@ -51,27 +52,34 @@ ValueTable CoringTable() {
   return t;
 }
 
-using Histogram = std::array<long, 256>;
-
-Histogram HistogramOf(const std::uint8_t* samples) {
-  // Four partial counts keep repeated values from waiting on one another.
-  std::array<Histogram, 4> parts{};
-  for (int i = 0; i < kSampleCount; i += 4) {
-    ++parts[0][samples[i]];
-    ++parts[1][samples[i + 1]];
-    ++parts[2][samples[i + 2]];
-    ++parts[3][samples[i + 3]];
+long SampleSum(const std::uint8_t* samples) {
+  long sum = 0;
+  for (int line = 0; line < kLines; ++line) {
+    const std::uint8_t* p = samples + line * N;
+    std::uint32_t lineSum = 0;
+    for (int x = 0; x < N; ++x) lineSum += p[x];
+    sum += lineSum;
   }
-  Histogram h{};
-  for (int v = 0; v < 256; ++v) h[v] = parts[0][v] + parts[1][v] + parts[2][v] + parts[3][v];
-  return h;
+  return sum;
 }
 
-// Mean of the samples after table, from their histogram.
-int MeanAfter(const Histogram& h, const ValueTable& table) {
-  long sum = 0;
-  for (int v = 0; v < 256; ++v) sum += h[v] * table[v];
-  return Round(static_cast<double>(sum) / kSampleCount);
+// The mean the samples have after a DC removal with mean m, from their sum: v − m + 128 leaves
+// 0 … 255 upward for v < m − 128 and downward for v > m + 127, each time by 256.
+int MeanAfterDC(const std::uint8_t* samples, long sum, int m) {
+  long below = 0, above = 0;
+  const int low = m - 128, high = m + 127;
+  for (int line = 0; line < kLines; ++line) {
+    const std::uint8_t* p = samples + line * N;
+    std::uint32_t b = 0, a = 0;
+    for (int x = 0; x < N; ++x) {
+      b += p[x] < low;
+      a += p[x] > high;
+    }
+    below += b;
+    above += a;
+  }
+  const long shifted = sum - static_cast<long>(kSampleCount) * (m - 128) + 256 * (below - above);
+  return Round(static_cast<double>(shifted) / kSampleCount);
 }
 
 // The value tables of the steps before the TGC (DC removal, filter, dynamic stretch, gain)
@@ -79,10 +87,11 @@ int MeanAfter(const Histogram& h, const ValueTable& table) {
 ValueTable TableBeforeTGC(const std::uint8_t* samples, const AdjustmentSettings& s) {
   ValueTable table = Identity();
   if (s.dcRemoval || s.imageFilter) {
-    const Histogram h = HistogramOf(samples);
-    if (s.dcRemoval) table = Then(table, DCTable(MeanAfter(h, table)));
+    const long sum = SampleSum(samples);
+    const int mean = Round(static_cast<double>(sum) / kSampleCount);
+    if (s.dcRemoval) table = DCTable(mean);
     if (s.imageFilter) {
-      table = Then(table, DCTable(MeanAfter(h, table)));
+      table = Then(table, DCTable(s.dcRemoval ? MeanAfterDC(samples, sum, mean) : mean));
       table = Then(table, CoringTable());
       table = Then(table, AmplificationTable(kFilterFactor));
     }
@@ -101,11 +110,7 @@ AdjustmentSettings& Adjustment() {
   return settings;
 }
 
-int SampleMean(const std::uint8_t* samples) {
-  long sum = 0;
-  for (int i = 0; i < kSampleCount; ++i) sum += samples[i];
-  return Round(static_cast<double>(sum) / kSampleCount);
-}
+int SampleMean(const std::uint8_t* samples) { return Round(static_cast<double>(SampleSum(samples)) / kSampleCount); }
 
 void RemoveDC(std::uint8_t* samples) { ApplyTable(samples, DCTable(SampleMean(samples))); }
 
@@ -252,25 +257,51 @@ void ApplyChain(std::uint8_t* samples, std::uint16_t* raw, double depthMicrometr
   }
   // The TGC factor depends only on the sample index: one table per index, from the rounded
   // amplification of each distance k from the rest value.
-  static thread_local std::vector<std::uint8_t> tables;
-  tables.resize(static_cast<std::size_t>(N) * 256);
-  std::array<std::uint8_t, 256> amplified;
-  for (int x = foil; x < N; ++x) {
-    const double f = TGCFactor(x, depthMicrometres, softTGC);
-    amplified[127] = 127;
-    for (int k = 1; k <= 128; ++k) {
-      // Beyond 256 every product ends at the range's end; capping keeps the rounding in range.
-      const int r = RoundNonNegative(std::min(k * f, 256.0));
-      amplified[127 + k] = static_cast<std::uint8_t>(std::min(255, std::max(127, r + 127)));
-      if (k <= 127) amplified[127 - k] = static_cast<std::uint8_t>(std::max(0, std::min(127, 127 - r)));
-    }
-    std::uint8_t* t = tables.data() + static_cast<std::size_t>(x) * 256;
-    for (int v = 0; v < 256; ++v) t[v] = hide[amplified[before[v]]];
+  static std::vector<std::uint8_t> tableStore;  // the GUI thread's, kept between applies
+  tableStore.resize(static_cast<std::size_t>(N) * 256);
+  std::uint8_t* const tables = tableStore.data();
+  // Per value v: its distance k from 127 after the steps before the TGC, and its side.
+  std::array<std::uint8_t, 256> distanceOf, positive;
+  for (int v = 0; v < 256; ++v) {
+    distanceOf[v] = static_cast<std::uint8_t>(std::abs(before[v] - 127));
+    positive[v] = before[v] > 127;
   }
-  for (int line = 0; line < kLines; ++line) {
-    std::uint8_t* p = samples + line * N;
-    std::memset(p, 127, foil);
-    for (int x = foil; x < N; ++x) p[x] = tables[static_cast<std::size_t>(x) * 256 + p[x]];
+  alignas(16) double distance[129], product[129];
+  for (int k = 0; k <= 128; ++k) distance[k] = k;
+  alignas(16) std::int32_t rounded[129];
+  std::array<std::uint8_t, 129> up, down;
+  for (int x = foil; x < N; ++x) {
+    // From a factor of 256 on every distance but 0 ends at the range's end, so the factor may
+    // be capped there; the products then stay small enough for the rounding.
+    const double f = std::min(TGCFactor(x, depthMicrometres, softTGC), 256.0);
+    for (int k = 0; k <= 128; ++k) product[k] = RoundSmallHalfEven(distance[k] * f);
+    for (int k = 0; k <= 128; ++k) rounded[k] = static_cast<std::int32_t>(product[k]);
+    for (int k = 0; k <= 128; ++k) {
+      up[k] = hide[std::min(255, 127 + rounded[k])];
+      down[k] = hide[std::max(0, 127 - rounded[k])];
+    }
+    std::uint8_t* t = tables + static_cast<std::size_t>(x) * 256;
+    for (int v = 0; v < 256; ++v) t[v] = positive[v] ? up[distanceOf[v]] : down[distanceOf[v]];
+  }
+  for (int line = 0; line < kLines; ++line) std::memset(samples + line * N, 127, foil);
+  // A band of 32 sample indices at a time, down all lines: its tables (8 KB) stay in the
+  // first-level cache.
+  constexpr int kBand = 32;
+  for (int x0 = foil; x0 < N; x0 += kBand) {
+    const int x1 = std::min(N, x0 + kBand);
+    for (int line = 0; line < kLines; ++line) {
+      std::uint8_t* p = samples + line * N;
+      int x = x0;
+      // Eight samples per load and store.
+      for (; x + 8 <= x1; x += 8) {
+        std::uint64_t in, out = 0;
+        std::memcpy(&in, p + x, 8);
+        const std::uint8_t* t = tables + x * 256;
+        for (int i = 0; i < 8; ++i) out |= static_cast<std::uint64_t>(t[i * 256 + ((in >> (8 * i)) & 0xff)]) << (8 * i);
+        std::memcpy(p + x, &out, 8);
+      }
+      for (; x < x1; ++x) p[x] = tables[x * 256 + p[x]];
+    }
   }
 }
 

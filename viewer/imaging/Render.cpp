@@ -134,6 +134,12 @@ void RenderQuad(const std::uint8_t* samples, int colourScale, QImage& target, co
   std::array<QRgb, 256> colour;
   for (int v = 0; v < 256; ++v) colour[v] = QuadValueColour(scale, v);
   const auto& qt = Quad();
+  // The colours of mid(P, Q) and beyond(P, Q) at index P · 128 + Q: one look-up per pixel.
+  std::vector<QRgb> midColour(128 * 128), beyondColour(128 * 128);
+  for (int i = 0; i < 128 * 128; ++i) {
+    midColour[i] = colour[qt.mid[i]];
+    beyondColour[i] = colour[qt.beyond[i]];
+  }
   const auto mid = [&](int p, int q) { return qt.mid[p * 128 + q]; };
   const auto beyond = [&](int p, int q) { return qt.beyond[p * 128 + q]; };
   const auto mag = MagnitudeTable();
@@ -197,43 +203,43 @@ void RenderQuad(const std::uint8_t* samples, int colourScale, QImage& target, co
       switch (j) {
         case 0:
           for (int s = 0; s < common; ++s) {
-            const int b = mb[s], r = ra[s];
+            const int br = (mb[s] << 7) | ra[s];
             QRgb* p = d + 4 * s;
-            p[0] = colour[b];
-            p[1] = colour[mid(b, r)];
-            p[2] = colour[r];
-            p[3] = colour[beyond(b, r)];
+            p[0] = colour[mb[s]];
+            p[1] = midColour[br];
+            p[2] = colour[ra[s]];
+            p[3] = beyondColour[br];
           }
           break;
         case 1:
           for (int s = 0; s < common; ++s) {
-            const int b = mb[s], r = ra[s], u = ua[s], dd = da[s];
+            const int b = mb[s] << 7, r = ra[s], u = ua[s], dd = da[s];
             QRgb* p = d + 4 * s;
-            p[0] = colour[mid(b, u)];
-            p[1] = colour[mid(b, dd)];
-            p[2] = colour[mid(r, dd)];
-            p[3] = colour[AverageHalfEven(beyond(b, r), beyond(u, dd))];
+            p[0] = midColour[b | u];
+            p[1] = midColour[b | dd];
+            p[2] = midColour[(r << 7) | dd];
+            p[3] = colour[AverageHalfEven(qt.beyond[b | r], qt.beyond[(u << 7) | dd])];
           }
           break;
         case 2:
           for (int s = 0; s < common; ++s) {
-            const int u = ua[s], dd = da[s];
+            const int ud = (ua[s] << 7) | da[s];
             QRgb* p = d + 4 * s;
-            p[0] = colour[u];
-            p[1] = colour[mid(u, dd)];
-            p[2] = colour[dd];
-            p[3] = colour[beyond(u, dd)];
+            p[0] = colour[ua[s]];
+            p[1] = midColour[ud];
+            p[2] = colour[da[s]];
+            p[3] = beyondColour[ud];
           }
           break;
         default:
           for (int s = 0; s < common; ++s) {
-            const int b = mb[s], r = ra[s], u = ua[s], dd = da[s];
-            const int bu = beyond(b, u), rd = beyond(r, dd);
+            const int b = mb[s] << 7, dd = da[s];
+            const int bu = qt.beyond[b | ua[s]], rd = qt.beyond[(ra[s] << 7) | dd];
             QRgb* p = d + 4 * s;
             p[0] = colour[bu];
             p[1] = colour[AverageHalfEven(bu, rd)];
             p[2] = colour[rd];
-            p[3] = colour[beyond(b, dd)];
+            p[3] = beyondColour[b | dd];
           }
           break;
       }

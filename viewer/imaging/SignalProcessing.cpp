@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "viewer/data/PicInfo.h"
 #include "viewer/imaging/Adjustment.h"
+#include "viewer/imaging/SampleVectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,52 +18,93 @@ constexpr int kCount = kLines * N;
 
 int Round(double x) { return static_cast<int>(RoundHalfEven(x)); }
 
-// The tables of the new envelope: the 2 dB gain about the rest value, the magnitude about
-// 127, and the smoothed value for a sum S of three magnitudes (0 … 384) on either side.
-struct EnvelopeTables {
-  std::array<std::uint8_t, 256> gain{};
-  std::array<std::uint8_t, 256> mag{};
-  std::array<std::uint8_t, 385> up{};
-  std::array<std::uint8_t, 385> down{};
-  EnvelopeTables() {
-    gain = AmplificationTable(std::pow(10.0, 2.0 / 20.0));
-    for (int v = 0; v < 256; ++v) mag[v] = static_cast<std::uint8_t>(std::abs(v - 127));
-    for (int s = 0; s <= 384; ++s) {
-      up[s] = static_cast<std::uint8_t>(std::min(255, Round(127 + s / 3.0)));
-      // Three strong neighbours around a negative sample would reach −1; the sample range ends at 0.
-      down[s] = static_cast<std::uint8_t>(std::max(0, Round(127 - s / 3.0)));
-    }
-  }
-};
-
-const EnvelopeTables& Envelope() {
-  static const EnvelopeTables tables;
-  return tables;
+// The 2 dB gain of the new envelope about the rest value, 10^(2/20) = 1.2589: the distance k
+// (0 … 128) from 127 becomes round(k × 1.2589) = k + (265 k + 510) / 1024 for every k, which
+// the tests hold to the amplification table.
+inline vec::Words GainedDistance(vec::Words k) {
+  // 265 k + 510 reaches 34430: unsigned lanes.
+  const auto u = reinterpret_cast<vec::UnsignedWords>(k);
+  return k + reinterpret_cast<vec::Words>((u * 265 + 510) >> 10);
+}
+inline vec::Words GainWords(vec::Words v) {
+  const vec::Words r = GainedDistance(vec::RestDistance(v));
+  const vec::Words zero = {}, top = zero + 255;
+  return v > 127 ? vec::Min(r + 127, top) : vec::Max(127 - r, zero);
 }
 
-void GainLine(std::uint8_t* line, const EnvelopeTables& t) {
-  for (int x = 0; x < N; ++x) line[x] = t.gain[line[x]];
+// The smoothing rule on a sum s of three distances (0 … 384): round(s / 3) never meets a half,
+// so it is (s + 1) / 3; the sample goes that far from 127 on its own side, not below 0.
+inline vec::Words Smoothed(vec::Words positiveMask, vec::Words r) {
+  const vec::Words zero = {};
+  return positiveMask ? r + 127 : vec::Max(127 - r, zero);
 }
 
-// Line cur from the already smoothed line above it and the line below.
-void VerticalLine(const std::uint8_t* prev, std::uint8_t* cur, const std::uint8_t* next, const EnvelopeTables& t) {
-  for (int x = 0; x < N; ++x) {
-    const int s = t.mag[prev[x]] + t.mag[cur[x]] + t.mag[next[x]];
-    cur[x] = cur[x] > 127 ? t.up[s] : t.down[s];
+void GainLine(std::uint8_t* line) {
+  for (int x = 0; x < N; x += 16) {
+    const vec::Bytes v = vec::Load(line + x);
+    vec::Store(line + x, vec::Narrow(GainWords(vec::WidenLow(v)), GainWords(vec::WidenHigh(v))));
   }
 }
 
-// Samples 1 … 1018 of a line, each from its already smoothed left neighbour.
-void HorizontalLine(std::uint8_t* line, const EnvelopeTables& t) {
-  int left = t.mag[line[0]];
-  int here = t.mag[line[1]];
-  for (int x = 1; x <= 1018; ++x) {
-    const int right = t.mag[line[x + 1]];
-    const std::uint8_t out = line[x] > 127 ? t.up[left + here + right] : t.down[left + here + right];
-    line[x] = out;
-    left = t.mag[out];
+// Line cur from the already smoothed line above it and the line below; every column on its own.
+void VerticalLine(const std::uint8_t* prev, std::uint8_t* cur, const std::uint8_t* next) {
+  for (int x = 0; x < N; x += 16) {
+    const vec::Bytes p = vec::Load(prev + x), c = vec::Load(cur + x), n = vec::Load(next + x);
+    const auto half = [](vec::Words pw, vec::Words cw, vec::Words nw) {
+      const vec::Words r = vec::DivideBy3(vec::RestDistance(pw) + vec::RestDistance(cw) + vec::RestDistance(nw) + 1);
+      return Smoothed(cw > 127, r);
+    };
+    vec::Store(cur + x, vec::Narrow(half(vec::WidenLow(p), vec::WidenLow(c), vec::WidenLow(n)),
+                                    half(vec::WidenHigh(p), vec::WidenHigh(c), vec::WidenHigh(n))));
+  }
+}
+
+// Samples 1 … 1018 of 16 lines, each from its already smoothed left neighbour. Within a line
+// every step waits for the one before, so the 16 lines go side by side: the lines are turned
+// into columns (one vector per sample index), smoothed, and turned back.
+// With thenGain the 2 dB gain of a following envelope is applied to every sample on the way
+// back, so that envelope need not pass over the samples for it.
+void HorizontalLines16(std::uint8_t* first, bool thenGain) {
+  vec::Bytes columns[N];
+  for (int x0 = 0; x0 < N; x0 += 16) {
+    vec::Bytes tile[16];
+    for (int k = 0; k < 16; ++k) tile[k] = vec::Load(first + k * N + x0);
+    vec::Transpose(tile);
+    for (int i = 0; i < 16; ++i) columns[x0 + i] = tile[i];
+  }
+  const auto gainColumn = [](vec::Bytes v) { return vec::Narrow(GainWords(vec::WidenLow(v)), GainWords(vec::WidenHigh(v))); };
+  vec::Words leftLow = vec::RestDistance(vec::WidenLow(columns[0])), leftHigh = vec::RestDistance(vec::WidenHigh(columns[0]));
+  vec::Words hereLow = vec::RestDistance(vec::WidenLow(columns[1])), hereHigh = vec::RestDistance(vec::WidenHigh(columns[1]));
+  const auto step = [thenGain](vec::Words v, vec::Words& left, vec::Words& here, vec::Words right) {
+    const vec::Words r = vec::DivideBy3(left + here + right + 1);
+    const vec::Words positive = v > 127;
+    const vec::Words zero = {};
+    left = positive ? r : vec::Min(r, zero + 127);
     here = right;
+    if (!thenGain) return Smoothed(positive, r);
+    // The smoothed sample lies left away from 127 on its side; gain that distance.
+    const vec::Words g = GainedDistance(left);
+    return positive ? vec::Min(g + 127, zero + 255) : vec::Max(127 - g, zero);
+  };
+  if (thenGain) columns[0] = gainColumn(columns[0]);
+  for (int x = 1; x <= 1018; ++x) {
+    const vec::Bytes v = columns[x], next = columns[x + 1];
+    const vec::Words low = step(vec::WidenLow(v), leftLow, hereLow, vec::RestDistance(vec::WidenLow(next)));
+    const vec::Words high = step(vec::WidenHigh(v), leftHigh, hereHigh, vec::RestDistance(vec::WidenHigh(next)));
+    columns[x] = vec::Narrow(low, high);
   }
+  if (thenGain)
+    for (int x = 1019; x < N; ++x) columns[x] = gainColumn(columns[x]);
+  for (int x0 = 0; x0 < N; x0 += 16) {
+    vec::Bytes tile[16];
+    for (int i = 0; i < 16; ++i) tile[i] = columns[x0 + i];
+    vec::Transpose(tile);
+    for (int k = 0; k < 16; ++k) vec::Store(first + k * N + x0, tile[k]);
+  }
+}
+
+void HorizontalPass(std::uint8_t* samples, bool thenGain) {
+  for (int l = 0; l < kLines; l += 16) HorizontalLines16(samples + l * N, thenGain);
 }
 
 }  // namespace
@@ -115,29 +157,34 @@ void PhaseCorrect(std::uint8_t* samples, int start, int sensitivity) {
   }
 }
 
+namespace {
+
+// Steps 2 and 3 of the new envelope on samples that have had their gain.
+void SmoothDownLines(std::uint8_t* samples) {
+  for (int l = 1; l < kLines - 1; ++l) VerticalLine(samples + (l - 1) * N, samples + l * N, samples + (l + 1) * N);
+}
+
+}  // namespace
+
 void EnvelopeNew(std::uint8_t* samples) {
-  const EnvelopeTables& t = Envelope();
-  const auto line = [&](int l) { return samples + l * N; };
-  // One sweep: each line gets its gain just before the vertical pass needs it, and its
-  // horizontal pass as soon as the vertical pass no longer reads it.
-  GainLine(line(0), t);
-  GainLine(line(1), t);
-  for (int l = 1; l <= kLines - 2; ++l) {
-    GainLine(line(l + 1), t);
-    VerticalLine(line(l - 1), line(l), line(l + 1), t);
-    HorizontalLine(line(l - 1), t);
-  }
-  HorizontalLine(line(kLines - 2), t);
-  HorizontalLine(line(kLines - 1), t);
+  EnvelopeGainAndVerticalPass(samples);
+  HorizontalPass(samples, false);
+}
+
+void EnvelopeNewTwice(std::uint8_t* samples) {
+  EnvelopeGainAndVerticalPass(samples);
+  HorizontalPass(samples, true);
+  SmoothDownLines(samples);
+  HorizontalPass(samples, false);
 }
 
 void EnvelopeGainAndVerticalPass(std::uint8_t* samples) {
-  const EnvelopeTables& t = Envelope();
-  GainLine(samples, t);
+  // Each line gets its gain just before the smoothing of the line above needs it.
+  GainLine(samples);
   for (int l = 1; l < kLines; ++l) {
     std::uint8_t* line = samples + l * N;
-    GainLine(line, t);
-    if (l >= 2) VerticalLine(line - 2 * N, line - N, line, t);
+    GainLine(line);
+    if (l >= 2) VerticalLine(line - 2 * N, line - N, line);
   }
 }
 
@@ -230,8 +277,7 @@ SummedAScan SumAScan(TPicInfo& pic, int row1, int row2, int displayMode, bool ne
 void ProcessDisplayMode(std::uint8_t* samples, int displayMode, const DisplayProcessing& processing) {
   const auto envelope = [&] {
     if (processing.newEnvelope) {
-      EnvelopeNew(samples);
-      EnvelopeNew(samples);
+      EnvelopeNewTwice(samples);
     } else {
       EnvelopeOld(samples);
     }

@@ -24,6 +24,8 @@ void PhaseCorrect(std::uint8_t* samples, int start, int sensitivity);
 // The new envelope: 2 dB gain, then the three-point magnitude smoothing down the lines and
 // along them. The Hilbert display modes run it twice.
 void EnvelopeNew(std::uint8_t* samples);
+// EnvelopeNew twice, the second gain taken along with the first pass.
+void EnvelopeNewTwice(std::uint8_t* samples);
 // Its first two steps alone (the 2 dB gain and the smoothing down the lines): the depth
 // smoothing of the image adjustment.
 void EnvelopeGainAndVerticalPass(std::uint8_t* samples);

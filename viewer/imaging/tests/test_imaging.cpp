@@ -694,6 +694,18 @@ TEST(NewEnvelope, ConstantLines) {
   EXPECT_EQ(s, Constant(43));
 }
 
+TEST(NewEnvelope, TwiceInOneGoEqualsTwoRuns) {
+  for (unsigned seed : {1u, 2u}) {
+    auto once = Random(seed);
+    for (int i = 0; i < kSampleCount; i += 5) once[i] = static_cast<std::uint8_t>(127 + (i % 7) - 3);
+    auto twice = once;
+    EnvelopeNew(once.data());
+    EnvelopeNew(once.data());
+    EnvelopeNewTwice(twice.data());
+    EXPECT_EQ(once, twice);
+  }
+}
+
 TEST(NewEnvelope, SmoothingUsesTheAlreadySmoothedNeighbour) {
   auto s = Constant(127);
   s[100 * 1024 + 500] = 187;  // +60 → +76 after the gain (75.53)
@@ -939,6 +951,18 @@ TEST(Adjustment, ApplyKeepAndReApplyOnRecords) {
   own.RawSamples[0] = 2100;
   ReApplyAdjustment(own, current, filter);
   EXPECT_EQ(own.RawSamples[0], 2062);
+}
+
+TEST(Adjustment, DepthSmoothingGainIsTheTwoDecibelAmplification) {
+  // Columns of one value each: the smoothing of three equal distances keeps the gained value.
+  std::vector<std::uint8_t> s(kSampleCount);
+  for (int i = 0; i < kSampleCount; ++i) s[i] = static_cast<std::uint8_t>(i & 0xff);
+  DepthSmoothing(s.data());
+  const ValueTable gain = AmplificationTable(std::pow(10.0, 2.0 / 20.0));
+  for (int v = 0; v < 256; ++v) {
+    EXPECT_EQ(s[v], gain[v]) << v;
+    EXPECT_EQ(s[200 * 1024 + 512 + v], gain[v]) << v;
+  }
 }
 
 TEST(Adjustment, DepthSmoothing) {
