@@ -259,7 +259,7 @@ void ReadSlotExtras(TPicInfo& r, const SlotReader& tail) {
 // The sample block read straight into Samples; the file must hold all of it.
 bool ReadSamples(QFile& file, TPicInfo& r) {
   // Every byte is overwritten below, so the 127 fill of AllocSamples is skipped here.
-  r.Samples.resize(L::kSampleBytes);
+  if (r.Samples.size() != static_cast<std::size_t>(L::kSampleBytes)) r.Samples.resize(L::kSampleBytes);
   r.SampleBlock = 2;
   r.RawSamples.Reset();
   if (!file.seek(L::kSamples)) return false;
@@ -317,20 +317,31 @@ void TPicInfo::ApplyNewestLogEntry(bool allFields) {
 }
 
 bool TPicInfo::ReadScanFile(const TFileInfo& info) {
-  QFile file(info.FileName);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  // The header, the samples and the slots behind them in one read, the samples straight into
+  // the record: the whole file is one block of the page cache.
+  QByteArray headBytes(L::kSamples, Qt::Uninitialized);
+  QByteArray tailBytes(L::kScanFileSize - L::kPictureType, Qt::Uninitialized);
+  if (Samples.size() != static_cast<std::size_t>(L::kSampleBytes)) Samples.resize(L::kSampleBytes);
+  SampleBlock = 2;
+  RawSamples.Reset();
+  const qint64 got = data::ReadBlocks(info.FileName, {{headBytes.data(), L::kSamples},
+                                                      {reinterpret_cast<char*>(Samples.data()), L::kSampleBytes},
+                                                      {tailBytes.data(), tailBytes.size()}});
+  if (got < L::kSamples + L::kSampleBytes) {
+    std::fill(Samples.begin() + std::clamp<qint64>(got - L::kSamples, 0, L::kSampleBytes), Samples.end(),
+              std::uint8_t(127));
+    return false;
+  }
+  tailBytes.truncate(got - L::kSamples - L::kSampleBytes);
   const bool xpair = TypeCode == ScanType::XPair;
-
-  const SlotReader head(ReadAt(file, 0, L::kSamples), 0);
-  if (head.Raw(0, L::kSamples).size() < L::kSamples) return false;
+  const SlotReader head(std::move(headBytes), 0);
   FormatVersion = head.Int(L::kFormatVersion, 8).value_or(0);
   FileVersion = head.Text(L::kFileVersion, 8);
   ReadHeader(*this, head);
-  if (!ReadSamples(file, *this)) return false;
 
   const int v = FormatVersion;
   const bool all = xpair;  // the pair's scan is read whatever its version says
-  const SlotReader tail(ReadAt(file, L::kPictureType, L::kScanFileSize - L::kPictureType), L::kPictureType);
+  const SlotReader tail(std::move(tailBytes), L::kPictureType);
   if (v >= 2) ReadSlotCoordinates(*this, tail, true);
   if (v >= 3 || all) {
     SystemSN = tail.Text(L::kSystemSN, L::kSerialWidth);
@@ -356,7 +367,6 @@ bool TPicInfo::ReadScanFile(const TFileInfo& info) {
     Comment = tail.Text(L::kComment);
   }
   if (v >= 8 || all) ReadSlotExtras(*this, tail);
-  file.close();
   FileName = info.FileName;
   ApplyNewestLogEntry(true);
   return true;
@@ -389,7 +399,10 @@ bool TPicInfo::ReadRaw16File(const TFileInfo& info) {
 }
 
 bool TPicInfo::LoadFromFile(const TFileInfo& info) {
+  // The sample block of the earlier scan is reused: the read overwrites every byte of it.
+  std::vector<std::uint8_t> block = std::move(Samples);
   Clear();
+  if (info.Type == ScanType::Scan || info.Type == ScanType::XPair) Samples = std::move(block);
   TypeCode = info.Type;
   bool ok = false;
   bool report = true;

@@ -8,7 +8,12 @@
 #include <QThread>
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
+#include <vector>
 #include <limits>
 
 namespace zep::data {
@@ -20,6 +25,37 @@ QByteArrayView SlotReader::Raw(qint64 offset, int width) const {
   return QByteArrayView(bytes_.constData() + start, length);
 }
 
+QByteArrayView SlotReader::View(qint64 offset, int width) const {
+  const QByteArrayView raw = Raw(offset, width);
+  const qsizetype end = raw.indexOf('\0');
+  return end < 0 ? raw : raw.first(end);
+}
+
+QString SlotReader::Text(qint64 offset, int width) const {
+  const QByteArrayView view = View(offset, width);
+  return view.isEmpty() ? QString() : FromAnsi(view);
+}
+
+namespace {
+// The slot's bytes as UTF-16 on the stack: a byte above 0x7F stands for a letter in every code
+// page, which makes a number text fail to parse exactly as its decoded form would.
+template <typename Parse>
+auto ParseSlot(QByteArrayView view, Parse parse) {
+  char16_t text[256];
+  const qsizetype n = std::min<qsizetype>(view.size(), 256);
+  for (qsizetype i = 0; i < n; ++i) text[i] = static_cast<unsigned char>(view[i]);
+  return parse(QStringView(text, n));
+}
+}  // namespace
+
+std::optional<int> SlotReader::Int(qint64 offset, int width) const {
+  return ParseSlot(View(offset, width), [](QStringView t) { return ParseInt(t); });
+}
+
+std::optional<double> SlotReader::Float(qint64 offset, int width) const {
+  return ParseSlot(View(offset, width), [](QStringView t) { return ParseFloatFile(t); });
+}
+
 std::uint16_t SlotReader::Word(qint64 offset) const {
   const QByteArrayView raw = Raw(offset, 2);
   if (raw.size() < 2) return 0;
@@ -29,6 +65,38 @@ std::uint16_t SlotReader::Word(qint64 offset) const {
 QByteArray ReadAt(QFile& file, qint64 offset, qint64 length) {
   if (length <= 0 || !file.seek(offset)) return {};
   return file.read(length);
+}
+
+qint64 ReadBlocks(const QString& path, std::initializer_list<Block> blocks) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  std::vector<iovec> iov;
+  qint64 wanted = 0;
+  for (const Block& b : blocks) {
+    iov.push_back({b.data, static_cast<std::size_t>(b.size)});
+    wanted += b.size;
+  }
+  qint64 total = 0;
+  std::size_t first = 0;
+  while (total < wanted) {
+    const ssize_t got = ::preadv(fd, iov.data() + first, static_cast<int>(iov.size() - first), total);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      return -1;
+    }
+    if (got == 0) break;
+    total += got;
+    // A short read leaves the rest of the blocks for the next round.
+    std::size_t done = static_cast<std::size_t>(got);
+    while (first < iov.size() && done >= iov[first].iov_len) done -= iov[first++].iov_len;
+    if (first < iov.size()) {
+      iov[first].iov_base = static_cast<char*>(iov[first].iov_base) + done;
+      iov[first].iov_len -= done;
+    }
+  }
+  ::close(fd);
+  return total;
 }
 
 void SlotWriter::Text(qint64 offset, int width, const QString& text) {

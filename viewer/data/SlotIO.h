@@ -19,11 +19,14 @@ class SlotReader {
  public:
   SlotReader(QByteArray bytes, qint64 base) : bytes_(std::move(bytes)), base_(base) {}
   QByteArrayView Raw(qint64 offset, int width) const;
-  QByteArray Bytes(qint64 offset, int width) const { return ReadSlotBytes(Raw(offset, width)); }
-  QString Text(qint64 offset, int width = 255) const { return FromAnsi(Bytes(offset, width)); }
-  QString OemText(qint64 offset, int width) const { return FromOem(Bytes(offset, width)); }
-  std::optional<int> Int(qint64 offset, int width = 255) const { return ParseInt(Text(offset, width)); }
-  std::optional<double> Float(qint64 offset, int width = 255) const { return ParseFloatFile(Text(offset, width)); }
+  // The slot's bytes up to its first zero byte.
+  QByteArrayView View(qint64 offset, int width) const;
+  QByteArray Bytes(qint64 offset, int width) const { return View(offset, width).toByteArray(); }
+  QString Text(qint64 offset, int width = 255) const;
+  QString OemText(qint64 offset, int width) const { return FromOem(View(offset, width)); }
+  // Numbers are read as the code page's text; every byte that could belong to one is ASCII.
+  std::optional<int> Int(qint64 offset, int width = 255) const;
+  std::optional<double> Float(qint64 offset, int width = 255) const;
   // 16-bit unsigned little-endian; 0 beyond the end.
   std::uint16_t Word(qint64 offset) const;
 
@@ -34,6 +37,15 @@ class SlotReader {
 
 // Reads up to `length` bytes from offset (fewer at the end of the file).
 QByteArray ReadAt(QFile& file, qint64 offset, qint64 length);
+
+// Fills the blocks one after the other from the start of the file at path, in one read where the
+// system allows. Returns the bytes read (less at the end of the file), -1 when the file cannot
+// be opened or read.
+struct Block {
+  char* data;
+  qint64 size;
+};
+qint64 ReadBlocks(const QString& path, std::initializer_list<Block> blocks);
 
 // A block of slots to be written at one offset. Texts are encoded in the ANSI code page; a text
 // the code page cannot hold is noted, and the block must then not be written.
