@@ -169,9 +169,11 @@ TEST_F(FrmMainTest, ClosingAMaximisedWindowKeepsTheStoredGeometry) {
   ASSERT_TRUE(file.WriteInteger("System", "mFormPositionY", 33));
   ASSERT_TRUE(file.WriteInteger("Misc", "UserInterfaceSize", 0));
   ASSERT_TRUE(file.WriteBool("Misc", "NewStyle", false));
+  ASSERT_TRUE(file.WriteBool("Misc", "ShowTime", false));
   TfrmMain window(paths);
   window.ShowFirst();
   EXPECT_TRUE(window.isMaximized());
+  EXPECT_FALSE(Find<QLabel>(window, "lblClock")->isVisible());
   // "Programm beenden"
   auto* exit = Find<TIconPanel>(window, "pnlExit");
   const QPointF centre = exit->rect().center();
