@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "viewer/data/PicInfo.h"
 #include "viewer/imaging/Render.h"
+#include "viewer/imaging/SampleVectors.h"
 #include "viewer/imaging/SignalProcessing.h"
 
 #include <algorithm>
@@ -53,31 +54,50 @@ ValueTable CoringTable() {
 }
 
 long SampleSum(const std::uint8_t* samples) {
+  // Per line in 16-bit lanes (64 vectors of at most 255 each), then into the total.
   long sum = 0;
   for (int line = 0; line < kLines; ++line) {
     const std::uint8_t* p = samples + line * N;
-    std::uint32_t lineSum = 0;
-    for (int x = 0; x < N; ++x) lineSum += p[x];
-    sum += lineSum;
+    vec::Words low = {}, high = {};
+    for (int x = 0; x < N; x += 16) {
+      const vec::Bytes v = vec::Load(p + x);
+      low += vec::WidenLow(v);
+      high += vec::WidenHigh(v);
+    }
+    const vec::Words both = low + high;  // at most 2 × 64 × 255
+    for (int i = 0; i < 8; ++i) sum += static_cast<std::uint16_t>(both[i]);
   }
   return sum;
+}
+
+// How many samples lie below low and above high.
+std::pair<long, long> CountOutside(const std::uint8_t* samples, int low, int high) {
+  long below = 0, above = 0;
+  // Unsigned byte order as signed order: flip the top bit of both sides.
+  const auto flip = [](int t) { return static_cast<std::int8_t>(static_cast<std::uint8_t>(std::clamp(t, 0, 255)) ^ 0x80); };
+  typedef std::int8_t SignedBytes __attribute__((vector_size(16)));
+  const SignedBytes lowFlipped = SignedBytes{} + flip(low), highFlipped = SignedBytes{} + flip(high);
+  const bool anyBelow = low > 0, anyAbove = high < 255;
+  for (int line = 0; line < kLines; ++line) {
+    const std::uint8_t* p = samples + line * N;
+    SignedBytes countBelow = {}, countAbove = {};  // at most 64 per lane and line
+    for (int x = 0; x < N; x += 16) {
+      const SignedBytes v = reinterpret_cast<SignedBytes>(vec::Load(p + x)) ^ static_cast<std::int8_t>(-128);
+      countBelow -= v < lowFlipped;
+      countAbove -= v > highFlipped;
+    }
+    for (int i = 0; i < 16; ++i) {
+      below += countBelow[i];
+      above += countAbove[i];
+    }
+  }
+  return {anyBelow ? below : 0, anyAbove ? above : 0};
 }
 
 // The mean the samples have after a DC removal with mean m, from their sum: v − m + 128 leaves
 // 0 … 255 upward for v < m − 128 and downward for v > m + 127, each time by 256.
 int MeanAfterDC(const std::uint8_t* samples, long sum, int m) {
-  long below = 0, above = 0;
-  const int low = m - 128, high = m + 127;
-  for (int line = 0; line < kLines; ++line) {
-    const std::uint8_t* p = samples + line * N;
-    std::uint32_t b = 0, a = 0;
-    for (int x = 0; x < N; ++x) {
-      b += p[x] < low;
-      a += p[x] > high;
-    }
-    below += b;
-    above += a;
-  }
+  const auto [below, above] = CountOutside(samples, m - 128, m + 127);
   const long shifted = sum - static_cast<long>(kSampleCount) * (m - 128) + 256 * (below - above);
   return Round(static_cast<double>(shifted) / kSampleCount);
 }
@@ -260,28 +280,26 @@ void ApplyChain(std::uint8_t* samples, std::uint16_t* raw, double depthMicrometr
   static std::vector<std::uint8_t> tableStore;  // the GUI thread's, kept between applies
   tableStore.resize(static_cast<std::size_t>(N) * 256);
   std::uint8_t* const tables = tableStore.data();
-  // Per value v: its distance k from 127 after the steps before the TGC, and its side.
-  std::array<std::uint8_t, 256> distanceOf, positive;
-  for (int v = 0; v < 256; ++v) {
-    distanceOf[v] = static_cast<std::uint8_t>(std::abs(before[v] - 127));
-    positive[v] = before[v] > 127;
-  }
+  // Per value v: where its amplified value lies in `amplified` below: 128 + k for a distance
+  // k above 127 after the steps before the TGC, 128 − k below.
+  std::array<std::uint16_t, 256> place;
+  for (int v = 0; v < 256; ++v) place[v] = static_cast<std::uint16_t>(before[v] + 1);
   alignas(16) double distance[129], product[129];
   for (int k = 0; k <= 128; ++k) distance[k] = k;
-  alignas(16) std::int32_t rounded[129];
-  std::array<std::uint8_t, 129> up, down;
+  alignas(16) std::int32_t rounded[129], upper[129], lower[129];
+  std::array<std::uint8_t, 257> amplified;
   for (int x = foil; x < N; ++x) {
     // From a factor of 256 on every distance but 0 ends at the range's end, so the factor may
     // be capped there; the products then stay small enough for the rounding.
     const double f = std::min(TGCFactor(x, depthMicrometres, softTGC), 256.0);
     for (int k = 0; k <= 128; ++k) product[k] = RoundSmallHalfEven(distance[k] * f);
     for (int k = 0; k <= 128; ++k) rounded[k] = static_cast<std::int32_t>(product[k]);
-    for (int k = 0; k <= 128; ++k) {
-      up[k] = hide[std::min(255, 127 + rounded[k])];
-      down[k] = hide[std::max(0, 127 - rounded[k])];
-    }
+    for (int k = 0; k <= 128; ++k) upper[k] = std::min(rounded[k], 128) + 127;
+    for (int k = 0; k <= 128; ++k) lower[k] = 127 - std::min(rounded[k], 127);
+    for (int k = 0; k <= 128; ++k) amplified[128 + k] = hide[upper[k]];
+    for (int k = 1; k <= 128; ++k) amplified[128 - k] = hide[lower[k]];
     std::uint8_t* t = tables + static_cast<std::size_t>(x) * 256;
-    for (int v = 0; v < 256; ++v) t[v] = positive[v] ? up[distanceOf[v]] : down[distanceOf[v]];
+    for (int v = 0; v < 256; ++v) t[v] = amplified[place[v]];
   }
   for (int line = 0; line < kLines; ++line) std::memset(samples + line * N, 127, foil);
   // A band of 32 sample indices at a time, down all lines: its tables (8 KB) stay in the

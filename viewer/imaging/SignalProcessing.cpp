@@ -39,23 +39,57 @@ inline vec::Words Smoothed(vec::Words positiveMask, vec::Words r) {
   return positiveMask ? r + 127 : vec::Max(127 - r, zero);
 }
 
-void GainLine(std::uint8_t* line) {
+// The distances from 127 of one line, 8 per vector: each distance is worked out once and
+// serves the smoothing of three lines.
+using LineDistances = std::array<vec::Words, N / 8>;
+
+// Reads a line into its distances; with gain, the line gets its 2 dB first (written back).
+void PrepareLine(std::uint8_t* line, bool gain, LineDistances& distances) {
   for (int x = 0; x < N; x += 16) {
     const vec::Bytes v = vec::Load(line + x);
-    vec::Store(line + x, vec::Narrow(GainWords(vec::WidenLow(v)), GainWords(vec::WidenHigh(v))));
+    vec::Words low = vec::WidenLow(v), high = vec::WidenHigh(v);
+    if (gain) {
+      low = GainWords(low);
+      high = GainWords(high);
+      vec::Store(line + x, vec::Narrow(low, high));
+    }
+    distances[x / 8] = vec::RestDistance(low);
+    distances[x / 8 + 1] = vec::RestDistance(high);
   }
 }
 
-// Line cur from the already smoothed line above it and the line below; every column on its own.
-void VerticalLine(const std::uint8_t* prev, std::uint8_t* cur, const std::uint8_t* next) {
+// Line cur from the already smoothed line above it and the line below, by their distances;
+// cur's distances become those of its smoothed samples.
+void VerticalLine(std::uint8_t* cur, const LineDistances& prev, LineDistances& here, const LineDistances& next) {
+  const vec::Words zero = {};
+  const auto half = [&](vec::Words v, int i) {
+    const vec::Words r = vec::DivideBy3(prev[i] + here[i] + next[i] + 1);
+    const vec::Words positive = v > 127;
+    here[i] = positive ? r : vec::Min(r, zero + 127);
+    return Smoothed(positive, r);
+  };
   for (int x = 0; x < N; x += 16) {
-    const vec::Bytes p = vec::Load(prev + x), c = vec::Load(cur + x), n = vec::Load(next + x);
-    const auto half = [](vec::Words pw, vec::Words cw, vec::Words nw) {
-      const vec::Words r = vec::DivideBy3(vec::RestDistance(pw) + vec::RestDistance(cw) + vec::RestDistance(nw) + 1);
-      return Smoothed(cw > 127, r);
-    };
-    vec::Store(cur + x, vec::Narrow(half(vec::WidenLow(p), vec::WidenLow(c), vec::WidenLow(n)),
-                                    half(vec::WidenHigh(p), vec::WidenHigh(c), vec::WidenHigh(n))));
+    const vec::Bytes c = vec::Load(cur + x);
+    vec::Store(cur + x, vec::Narrow(half(vec::WidenLow(c), x / 8), half(vec::WidenHigh(c), x / 8 + 1)));
+  }
+}
+
+// Lines 1 … 382, each from the smoothed line above and the line below; with gain, every line
+// gets its 2 dB just before it is first needed.
+void SmoothDownLines(std::uint8_t* samples, bool gain) {
+  LineDistances buffers[3];
+  LineDistances* prev = &buffers[0];
+  LineDistances* here = &buffers[1];
+  LineDistances* next = &buffers[2];
+  PrepareLine(samples, gain, *prev);
+  PrepareLine(samples + N, gain, *here);
+  for (int l = 1; l < kLines - 1; ++l) {
+    PrepareLine(samples + (l + 1) * N, gain, *next);
+    VerticalLine(samples + l * N, *prev, *here, *next);
+    LineDistances* done = prev;
+    prev = here;
+    here = next;
+    next = done;
   }
 }
 
@@ -157,36 +191,19 @@ void PhaseCorrect(std::uint8_t* samples, int start, int sensitivity) {
   }
 }
 
-namespace {
-
-// Steps 2 and 3 of the new envelope on samples that have had their gain.
-void SmoothDownLines(std::uint8_t* samples) {
-  for (int l = 1; l < kLines - 1; ++l) VerticalLine(samples + (l - 1) * N, samples + l * N, samples + (l + 1) * N);
-}
-
-}  // namespace
-
 void EnvelopeNew(std::uint8_t* samples) {
-  EnvelopeGainAndVerticalPass(samples);
+  SmoothDownLines(samples, true);
   HorizontalPass(samples, false);
 }
 
 void EnvelopeNewTwice(std::uint8_t* samples) {
-  EnvelopeGainAndVerticalPass(samples);
+  SmoothDownLines(samples, true);
   HorizontalPass(samples, true);
-  SmoothDownLines(samples);
+  SmoothDownLines(samples, false);
   HorizontalPass(samples, false);
 }
 
-void EnvelopeGainAndVerticalPass(std::uint8_t* samples) {
-  // Each line gets its gain just before the smoothing of the line above needs it.
-  GainLine(samples);
-  for (int l = 1; l < kLines; ++l) {
-    std::uint8_t* line = samples + l * N;
-    GainLine(line);
-    if (l >= 2) VerticalLine(line - 2 * N, line - N, line);
-  }
-}
+void EnvelopeGainAndVerticalPass(std::uint8_t* samples) { SmoothDownLines(samples, true); }
 
 void EnvelopeOldLine(std::uint8_t* data) {
   long total = 0;
