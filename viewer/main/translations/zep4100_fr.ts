@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Fehler beim Speichern.<byte value="xd"/>Bitte versuchen Sie es erneut.</source>
-        <translation>Erreur lors de l'enregistrement.<byte value="xd"/>Veuillez réessayer.</translation>
+        <translation>Erreur lors de l&apos;enregistrement.<byte value="xd"/>Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Die Datei &lt;%1&gt; existiert bereits.<byte value="xd"/>Soll die Datei ueberschrieben werden?</source>
