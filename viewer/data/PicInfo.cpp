@@ -301,19 +301,15 @@ void TPicInfo::ApplyDepthCorrection(const QByteArray& nominalSlot) {
 void TPicInfo::ApplyNewestLogEntry(bool allFields) {
   const auto entry = ReadNewestLogEntry(FileName + QStringLiteral(".log"));
   if (!entry) return;
-  PatNr = entry->PatNr;
-  Name = entry->Name;
-  Vorname = entry->Vorname;
-  Birthday = entry->Birthday;
-  Sex = entry->Sex;
-  Examiner = entry->Examiner;
-  Local = entry->Local;
-  Diag = entry->Diag;
-  if (!allFields) return;
-  SkinType = entry->SkinType;
-  Misc1 = entry->Misc1;
-  Misc2 = entry->Misc2;
-  Comment = entry->Comment;
+  TPatientData values = *entry;
+  if (!allFields) {
+    // Only the eight patient fields of the header; the rest stays as the record has it.
+    values.SkinType = SkinType;
+    values.Misc1 = Misc1;
+    values.Misc2 = Misc2;
+    values.Comment = Comment;
+  }
+  SetPatientData(values);
 }
 
 bool TPicInfo::ReadScanFile(const TFileInfo& info) {
@@ -443,14 +439,16 @@ bool TPicInfo::LoadOldFormat(const TFileInfo& info) {
     SetSampleRate(100);
     ColorDepth = 256;
   };
+  // Old single scans have no sex field (223 lies inside their Date slot).
   auto oldTexts = [&] {
-    Name = old.OemText(2, 26);
-    Vorname = old.OemText(28, 16);
-    Birthday = old.OemText(44, 16);
-    Local = old.OemText(60, 81);
-    Diag = old.OemText(141, 74);
-    Time = old.Text(215, 8);
-    Date = old.Text(227, 16);
+    const data::OldHeaderTexts t = data::ReadOldHeader(old, CodePage::Oem);
+    Name = t.Name;
+    Vorname = t.Vorname;
+    Birthday = t.Birthday;
+    Local = t.Local;
+    Diag = t.Diag;
+    Time = t.Time;
+    Date = t.Date;
   };
   int start = 0;
   if (size == 131306) {

@@ -123,14 +123,15 @@ bool T3DPicInfo::LoadOldSeries(const TFileInfo& info, bool firstSliceOnly) {
   const qint64 b = shape->blockSize;
   const SlotReader head(ReadAt(file, 0, b), 0);
   // The texts of the old series are taken byte for byte.
-  Name = head.Text(2, 26);
-  Vorname = head.Text(28, 16);
-  Birthday = head.Text(44, 16);
-  Local = head.Text(60, 81);
-  Diag = head.Text(141, 74);
-  Time = head.Text(215, 8);
-  Sex = head.Text(223, 2);
-  Date = head.Text(227, 16);
+  const data::OldHeaderTexts t = data::ReadOldHeader(head, CodePage::Ansi);
+  Name = t.Name;
+  Vorname = t.Vorname;
+  Birthday = t.Birthday;
+  Local = t.Local;
+  Diag = t.Diag;
+  Time = t.Time;
+  Sex = t.Sex;
+  Date = t.Date;
   if (b == 393679) {
     DPL = head.Word(393459);
     Lines = head.Word(393461);

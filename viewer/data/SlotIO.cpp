@@ -146,6 +146,12 @@ QString DataFolderFor(const QString& dataFolder) {
   return folder;
 }
 
+OldHeaderTexts ReadOldHeader(const SlotReader& old, CodePage page) {
+  auto text = [&](qint64 offset, int width) { return Decode(page, old.View(offset, width)); };
+  return {text(2, 26),       text(28, 16),       text(44, 16),       text(60, 81), text(141, 74),
+          old.Text(215, 8), old.Text(223, 2), old.Text(227, 16)};
+}
+
 QString OldGainText(int code) {
   static constexpr int kGainDb[16] = {22, 20, 14, 8, 26, 24, 18, 12, 28, 26, 20, 14, 40, 38, 32, 26};
   if (code < 0 || code > 15) return QStringLiteral("n.a. dB");

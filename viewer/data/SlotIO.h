@@ -23,7 +23,6 @@ class SlotReader {
   QByteArrayView View(qint64 offset, int width) const;
   QByteArray Bytes(qint64 offset, int width) const { return View(offset, width).toByteArray(); }
   QString Text(qint64 offset, int width = 255) const;
-  QString OemText(qint64 offset, int width) const { return FromOem(View(offset, width)); }
   // Numbers are read as the code page's text; every byte that could belong to one is ASCII.
   std::optional<int> Int(qint64 offset, int width = 255) const;
   std::optional<double> Float(qint64 offset, int width = 255) const;
@@ -80,6 +79,13 @@ int RoundToInt(double value);
 
 // Folder for new files: the data folder without trailing separators; empty when it is not a folder.
 QString DataFolderFor(const QString& dataFolder);
+
+// The texts at the start of an old scan (and of each block of an old series). Name, Vorname,
+// Birthday, Local and Diag are in `page`; Time, Sex and Date are taken as they are.
+struct OldHeaderTexts {
+  QString Name, Vorname, Birthday, Local, Diag, Time, Sex, Date;
+};
+OldHeaderTexts ReadOldHeader(const SlotReader& old, CodePage page);
 
 // The gain text of an old scan's gain code: its dB value + " dB", "n.a. dB" outside 0 … 15.
 QString OldGainText(int code);
