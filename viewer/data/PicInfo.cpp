@@ -318,11 +318,17 @@ bool TPicInfo::ReadScanFile(const TFileInfo& info) {
   QByteArray headBytes(L::kSamples, Qt::Uninitialized);
   QByteArray tailBytes(L::kScanFileSize - L::kPictureType, Qt::Uninitialized);
   if (Samples.size() != static_cast<std::size_t>(L::kSampleBytes)) Samples.resize(L::kSampleBytes);
+  const std::uint8_t block = SampleBlock;
   SampleBlock = 2;
-  RawSamples.Reset();
   const qint64 got = data::ReadBlocks(info.FileName, {{headBytes.data(), L::kSamples},
                                                       {reinterpret_cast<char*>(Samples.data()), L::kSampleBytes},
                                                       {tailBytes.data(), tailBytes.size()}});
+  if (got < 0) {
+    // Nothing was read: the record stays as Clear left it.
+    Samples.clear();
+    SampleBlock = block;
+    return false;
+  }
   if (got < L::kSamples + L::kSampleBytes) {
     std::fill(Samples.begin() + std::clamp<qint64>(got - L::kSamples, 0, L::kSampleBytes), Samples.end(),
               std::uint8_t(127));

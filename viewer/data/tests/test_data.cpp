@@ -794,8 +794,11 @@ TEST_F(ScanFileTest, LoadFailures) {
   info.FileName = Path("weg.d4w");
   info.Type = 0;
   info.FileSize = 402767;
+  ASSERT_TRUE(p.LoadFromFile(Save(FullScan())));
   EXPECT_FALSE(p.LoadFromFile(info));
   EXPECT_EQ(p.FileName, info.FileName);
+  EXPECT_TRUE(p.Samples.empty());
+  EXPECT_EQ(p.Name, QStringLiteral("Müller"));  // Clear keeps the patient fields
   // A file that shrank after it was listed: the samples are not all there.
   FileImage(402767 - 397575 + 4359).Save(info.FileName);
   EXPECT_FALSE(p.LoadFromFile(info));
