@@ -11,21 +11,18 @@ namespace {
 int CView(const QStringList& arguments) {
   constexpr const char* kName = "cview";
   QStringList args = arguments;
-  bool present = false;
-  const QString out = TakeOption(args, "-o", &present);
-  if (!present) return UsageError(kName, "-o OUT.png is required");
+  PictureArgs p;
+  if (const auto bad = TakePictureArgs(args, kName, p)) return *bad;
   int depth = -1;
   if (!TakeIntOption(args, kName, "--depth", 0, 1023, depth)) return 2;
   if (depth < 0) return UsageError(kName, "--depth D is required");
-  const ImagingSetup setup = LoadImagingSetup();
-  int scale = setup.standardScale;
-  if (!TakeIntOption(args, kName, "--scale", 0, 7, scale)) return 2;
-  if (args.size() != 1) return UsageError(kName, "exactly one series file is needed");
+  QString path;
+  if (const auto bad = TakeSingleFile(args, kName, path)) return *bad;
   T3DPicInfo series;
-  if (!LoadSeriesFile(kName, args.front(), series)) return 1;
+  if (!LoadSeriesFile(kName, path, series)) return 1;
   QImage picture;
-  imaging::RenderCView(series, depth, series.SliceCount, picture, scale);
-  return SavePicture(kName, picture, out) ? 0 : 1;
+  imaging::RenderCView(series, depth, series.SliceCount, picture, p.scale);
+  return SavePicture(kName, picture, p.out) ? 0 : 1;
 }
 
 const bool registered = Register(

@@ -20,6 +20,24 @@ ImagingSetup LoadImagingSetup() {
   return {settings.ScanIdent, settings.ScanFilter, settings.StandardFarbscala};
 }
 
+std::optional<int> TakePictureArgs(QStringList& args, const char* command, PictureArgs& picture) {
+  bool present = false;
+  picture.out = TakeOption(args, "-o", &present);
+  if (!present) return UsageError(command, "-o OUT.png is required");
+  picture.setup = LoadImagingSetup();
+  picture.scale = picture.setup.standardScale;
+  if (!TakeIntOption(args, command, "--scale", 0, 7, picture.scale)) return 2;
+  return std::nullopt;
+}
+
+std::optional<int> TakeSingleFile(const QStringList& args, const char* command, QString& path) {
+  if (args.size() != 1)
+    return UsageError(command, args.isEmpty() ? QStringLiteral("a file is needed")
+                                              : QStringLiteral("one file expected, got: ") + args.join(' '));
+  path = args.front();
+  return std::nullopt;
+}
+
 bool TakeIntOption(QStringList& args, const char* command, const QString& option, int low, int high, int& value) {
   bool present = false;
   const QString text = TakeOption(args, option, &present);
@@ -129,11 +147,6 @@ bool SavePicture(const char* command, const QImage& image, const QString& path) 
     return false;
   }
   return true;
-}
-
-std::optional<int> RejectLeftovers(const char* command, const QStringList& args) {
-  if (args.isEmpty()) return std::nullopt;
-  return UsageError(command, QStringLiteral("unexpected arguments: ") + args.join(' '));
 }
 
 }  // namespace zep::tool

@@ -23,6 +23,17 @@ struct ImagingSetup {
 };
 ImagingSetup LoadImagingSetup();
 
+// The picture commands' shared arguments: -o OUT (required) and --scale K (default: the setting
+// StandardFarbscala), with the setup loaded. Returns an exit status when they are bad.
+struct PictureArgs {
+  QString out;
+  int scale = 4;
+  ImagingSetup setup;
+};
+std::optional<int> TakePictureArgs(QStringList& args, const char* command, PictureArgs& picture);
+// The one file argument left; an exit status when there is not exactly one.
+std::optional<int> TakeSingleFile(const QStringList& args, const char* command, QString& path);
+
 // An integer option, or fallback when absent; false with a usage message when malformed or
 // out of [low, high].
 bool TakeIntOption(QStringList& args, const char* command, const QString& option, int low, int high, int& value);
@@ -53,7 +64,5 @@ bool LoadSeriesFile(const char* command, const QString& path, T3DPicInfo& series
 
 // Writes a picture; false with a message on stderr.
 bool SavePicture(const char* command, const QImage& image, const QString& path);
-// Fails with a usage error when arguments are left over.
-std::optional<int> RejectLeftovers(const char* command, const QStringList& args);
 
 }  // namespace zep::tool

@@ -17,20 +17,16 @@ constexpr const char* kName = "preview";
 
 int Preview(const QStringList& arguments) {
   QStringList args = arguments;
-  bool present = false;
-  const QString out = TakeOption(args, "-o", &present);
-  if (!present) return UsageError(kName, "-o OUT.png is required");
-  const ImagingSetup setup = LoadImagingSetup();
-  bool scanFilter = setup.scanFilter;
+  PictureArgs p;
+  if (const auto bad = TakePictureArgs(args, kName, p)) return *bad;
+  bool scanFilter = p.setup.scanFilter, present = false;
   const QString filter = TakeOption(args, "--scan-filter", &present);
   if (present) {
     if (filter != "on" && filter != "off") return UsageError(kName, "--scan-filter takes on or off");
     scanFilter = filter == "on";
   }
-  int scale = setup.standardScale;
-  if (!TakeIntOption(args, kName, "--scale", 0, 7, scale)) return 2;
-  if (args.size() != 1) return UsageError(kName, "exactly one scan file is needed");
-  const QString path = args.front();
+  QString path;
+  if (const auto bad = TakeSingleFile(args, kName, path)) return *bad;
   if (!QFileInfo::exists(path)) {
     std::fprintf(stderr, "zeptool %s: no such file: %s\n", kName, path.toUtf8().constData());
     return 1;
@@ -44,13 +40,13 @@ int Preview(const QStringList& arguments) {
     TPicInfo frame;
     frame.AllocSamples(2);
     std::copy_n(series.Slices.begin(), frame.Samples.size(), frame.Samples.begin());
-    imaging::RenderRecordPreview(frame, scale, picture);
-  } else if (!imaging::RenderFilePreview(info, scale, picture, scanFilter)) {
+    imaging::RenderRecordPreview(frame, p.scale, picture);
+  } else if (!imaging::RenderFilePreview(info, p.scale, picture, scanFilter)) {
     if (info.Type == ScanType::NotAScan)
       std::fprintf(stderr, "zeptool %s: %s is not a scan file\n", kName, path.toUtf8().constData());
     return 1;
   }
-  return SavePicture(kName, picture, out) ? 0 : 1;
+  return SavePicture(kName, picture, p.out) ? 0 : 1;
 }
 
 const bool registered = Register(

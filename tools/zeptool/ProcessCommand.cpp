@@ -18,9 +18,10 @@ int Process(const QStringList& arguments) {
   if (!present) return UsageError(kName, "--samples OUT is required");
   ViewerOptions viewer;
   if (const auto bad = TakeViewerOptions(args, kName, viewer)) return *bad;
-  if (args.size() != 1) return UsageError(kName, "exactly one scan file is needed");
+  QString path;
+  if (const auto bad = TakeSingleFile(args, kName, path)) return *bad;
   TPicInfo current;
-  if (!LoadScan(kName, args.front(), current)) return 1;
+  if (!LoadScan(kName, path, current)) return 1;
   OpenAsViewer(current, viewer);
   QFile file(out);
   const auto size = static_cast<qint64>(current.Samples.size());

@@ -12,31 +12,28 @@ constexpr const char* kName = "render";
 
 int Render(const QStringList& arguments) {
   QStringList args = arguments;
-  bool present = false;
-  const QString out = TakeOption(args, "-o", &present);
-  if (!present) return UsageError(kName, "-o OUT.png is required");
-  const ImagingSetup setup = LoadImagingSetup();
-  int scale = setup.standardScale;
-  if (!TakeIntOption(args, kName, "--scale", 0, 7, scale)) return 2;
+  PictureArgs p;
+  if (const auto bad = TakePictureArgs(args, kName, p)) return *bad;
   imaging::RenderOptions render;
   render.switches.imageDouble = TakeFlag(args, "--double");
   render.switches.imageQuad = TakeFlag(args, "--quad");
   render.drawText = !TakeFlag(args, "--no-text");
-  render.scanIdent = setup.scanIdent;
+  render.scanIdent = p.setup.scanIdent;
   ViewerOptions viewer;
   if (const auto bad = TakeViewerOptions(args, kName, viewer)) return *bad;
-  if (args.size() != 1) return UsageError(kName, "exactly one scan file is needed");
+  QString path;
+  if (const auto bad = TakeSingleFile(args, kName, path)) return *bad;
   // The Hilbert modes show magnitudes with the new envelope ("Neue Hilbert"; NewStyle is
   // always on).
   render.switches.hilbertMagnitude = viewer.newEnvelope;
 
   TPicInfo current;
-  if (!LoadScan(kName, args.front(), current)) return 1;
+  if (!LoadScan(kName, path, current)) return 1;
   const int mode = OpenAsViewer(current, viewer);
   QImage picture;
-  imaging::RenderScan(current, mode, scale, picture, render);
+  imaging::RenderScan(current, mode, p.scale, picture, render);
   if (picture.isNull()) return UsageError(kName, QStringLiteral("display mode %1 draws no picture").arg(mode));
-  return SavePicture(kName, picture, out) ? 0 : 1;
+  return SavePicture(kName, picture, p.out) ? 0 : 1;
 }
 
 const bool registered = Register(

@@ -15,19 +15,16 @@ namespace {
 int RenderSeries(const QStringList& arguments) {
   constexpr const char* kName = "render-series";
   QStringList args = arguments;
-  bool present = false;
-  const QString out = TakeOption(args, "-o", &present);
-  if (!present) return UsageError(kName, "-o OUT.png is required");
+  PictureArgs p;
+  if (const auto bad = TakePictureArgs(args, kName, p)) return *bad;
   int slice = -1, mode = 0;
   if (!TakeIntOption(args, kName, "--slice", 0, 29, slice)) return 2;
   if (slice < 0) return UsageError(kName, "--slice K is required");
   if (!TakeIntOption(args, kName, "--mode", 0, 255, mode)) return 2;
-  const ImagingSetup setup = LoadImagingSetup();
-  int scale = setup.standardScale;
-  if (!TakeIntOption(args, kName, "--scale", 0, 7, scale)) return 2;
-  if (args.size() != 1) return UsageError(kName, "exactly one series file is needed");
+  QString path;
+  if (const auto bad = TakeSingleFile(args, kName, path)) return *bad;
   T3DPicInfo series;
-  if (!LoadSeriesFile(kName, args.front(), series)) return 1;
+  if (!LoadSeriesFile(kName, path, series)) return 1;
   if (slice >= series.SliceCount) {
     std::fprintf(stderr, "zeptool %s: the series holds %d slices\n", kName, series.SliceCount);
     return 1;
@@ -40,12 +37,12 @@ int RenderSeries(const QStringList& arguments) {
     std::copy_n(series.Slices.begin() + static_cast<qsizetype>(slice) * imaging::kSampleCount, frame.Samples.size(),
                 frame.Samples.begin());
     imaging::RenderOptions options;
-    options.scanIdent = setup.scanIdent;
-    imaging::RenderScan(frame, mode, scale, picture, options);
-  } else if (!imaging::RenderSlice(series, slice, mode, scale, picture)) {
+    options.scanIdent = p.setup.scanIdent;
+    imaging::RenderScan(frame, mode, p.scale, picture, options);
+  } else if (!imaging::RenderSlice(series, slice, mode, p.scale, picture)) {
     return 1;
   }
-  return SavePicture(kName, picture, out) ? 0 : 1;
+  return SavePicture(kName, picture, p.out) ? 0 : 1;
 }
 
 const bool registered = Register(

@@ -582,8 +582,7 @@ TEST_F(FilePreviewTest, OldFormatLinesAreTripled) {
 
 TEST_F(FilePreviewTest, SixteenBitScanIsReducedToEightBits) {
   QByteArray file(1579259, '\0');
-  auto* raw = reinterpret_cast<std::uint16_t*>(file.data() + 4359);
-  for (int i = 0; i < kRawCount; ++i) raw[i] = qToLittleEndian<std::uint16_t>(2048);
+  for (int i = 0; i < kRawCount; ++i) qToLittleEndian<std::uint16_t>(2048, file.data() + 4359 + 2 * i);
   std::memcpy(file.data() + 4359 + 2 * (5 * 2048 + 3), "\xff\x0f", 2);  // 4095 → 255
   std::memcpy(file.data() + 4359 + 2 * (5 * 2048 + 4), "\x18\x00", 2);  // 24 → 1.5 → 2
   const auto info = Write("raw.d4w", file, 7);
