@@ -93,52 +93,82 @@ void SmoothDownLines(std::uint8_t* samples, bool gain) {
   }
 }
 
-// Samples 1 … 1018 of 16 lines, each from its already smoothed left neighbour. Within a line
-// every step waits for the one before, so the 16 lines go side by side: the lines are turned
-// into columns (one vector per sample index), smoothed, and turned back.
-// With thenGain the 2 dB gain of a following envelope is applied to every sample on the way
+// Samples 1 … 1018 of 16 × G lines, each from its already smoothed left neighbour. Within a
+// line every step waits for the one before, so the lines go side by side: each group of 16
+// lines is turned into columns (one vector per sample index), smoothed, and turned back; the G
+// groups' steps interleave so that one group's wait is another's work.
+// With ThenGain the 2 dB gain of a following envelope is applied to every sample on the way
 // back, so that envelope need not pass over the samples for it.
-void HorizontalLines16(std::uint8_t* first, bool thenGain) {
-  vec::Bytes columns[N];
-  for (int x0 = 0; x0 < N; x0 += 16) {
-    vec::Bytes tile[16];
-    for (int k = 0; k < 16; ++k) tile[k] = vec::Load(first + k * N + x0);
-    vec::Transpose(tile);
-    for (int i = 0; i < 16; ++i) columns[x0 + i] = tile[i];
-  }
-  const auto gainColumn = [](vec::Bytes v) { return vec::Narrow(GainWords(vec::WidenLow(v)), GainWords(vec::WidenHigh(v))); };
-  vec::Words leftLow = vec::RestDistance(vec::WidenLow(columns[0])), leftHigh = vec::RestDistance(vec::WidenHigh(columns[0]));
-  vec::Words hereLow = vec::RestDistance(vec::WidenLow(columns[1])), hereHigh = vec::RestDistance(vec::WidenHigh(columns[1]));
-  const auto step = [thenGain](vec::Words v, vec::Words& left, vec::Words& here, vec::Words right) {
-    const vec::Words r = vec::DivideBy3(left + here + right + 1);
-    const vec::Words positive = v > 127;
-    const vec::Words zero = {};
-    left = positive ? r : vec::Min(r, zero + 127);
-    here = right;
-    if (!thenGain) return Smoothed(positive, r);
-    // The smoothed sample lies left away from 127 on its side; gain that distance.
-    const vec::Words g = GainedDistance(left);
-    return positive ? vec::Min(g + 127, zero + 255) : vec::Max(127 - g, zero);
+template <int G, bool ThenGain>
+void HorizontalLines(std::uint8_t* first) {
+  constexpr int H = 2 * G;  // halves of eight lanes
+  static thread_local vec::Bytes columns[N][G];
+  for (int g = 0; g < G; ++g)
+    for (int x0 = 0; x0 < N; x0 += 16) {
+      vec::Bytes tile[16];
+      for (int k = 0; k < 16; ++k) tile[k] = vec::Load(first + (16 * g + k) * N + x0);
+      vec::Transpose(tile);
+      for (int i = 0; i < 16; ++i) columns[x0 + i][g] = tile[i];
+    }
+  const auto widen = [](const vec::Bytes (&column)[G], vec::Words (&out)[H]) {
+    for (int g = 0; g < G; ++g) {
+      out[2 * g] = vec::WidenLow(column[g]);
+      out[2 * g + 1] = vec::WidenHigh(column[g]);
+    }
   };
-  if (thenGain) columns[0] = gainColumn(columns[0]);
+  const auto gainColumn = [](vec::Bytes v) { return vec::Narrow(GainWords(vec::WidenLow(v)), GainWords(vec::WidenHigh(v))); };
+  const vec::Words zero = {};
+  vec::Words left[H], here[H], value[H], next[H], out[H];
+  widen(columns[0], left);
+  widen(columns[1], value);
+  for (int h = 0; h < H; ++h) {
+    left[h] = vec::RestDistance(left[h]);
+    here[h] = vec::RestDistance(value[h]);
+  }
+  if (ThenGain)
+    for (int g = 0; g < G; ++g) columns[0][g] = gainColumn(columns[0][g]);
   for (int x = 1; x <= 1018; ++x) {
-    const vec::Bytes v = columns[x], next = columns[x + 1];
-    const vec::Words low = step(vec::WidenLow(v), leftLow, hereLow, vec::RestDistance(vec::WidenLow(next)));
-    const vec::Words high = step(vec::WidenHigh(v), leftHigh, hereHigh, vec::RestDistance(vec::WidenHigh(next)));
-    columns[x] = vec::Narrow(low, high);
+    // Each column is widened once: as the right neighbour now, as the sample next time.
+    widen(columns[x + 1], next);
+#pragma GCC unroll 8
+    for (int h = 0; h < H; ++h) {
+      const vec::Words right = vec::RestDistance(next[h]);
+      const vec::Words r = vec::DivideBy3(left[h] + here[h] + right + 1);
+      const vec::Words positive = value[h] > 127;
+      left[h] = positive ? r : vec::Min(r, zero + 127);
+      here[h] = right;
+      if (ThenGain) {
+        // The smoothed sample lies left away from 127 on its side; gain that distance.
+        const vec::Words gained = GainedDistance(left[h]);
+        out[h] = positive ? vec::Min(gained + 127, zero + 255) : vec::Max(127 - gained, zero);
+      } else {
+        out[h] = Smoothed(positive, r);
+      }
+      value[h] = next[h];
+    }
+    for (int g = 0; g < G; ++g) columns[x][g] = vec::Narrow(out[2 * g], out[2 * g + 1]);
   }
-  if (thenGain)
-    for (int x = 1019; x < N; ++x) columns[x] = gainColumn(columns[x]);
-  for (int x0 = 0; x0 < N; x0 += 16) {
-    vec::Bytes tile[16];
-    for (int i = 0; i < 16; ++i) tile[i] = columns[x0 + i];
-    vec::Transpose(tile);
-    for (int k = 0; k < 16; ++k) vec::Store(first + k * N + x0, tile[k]);
-  }
+  if (ThenGain)
+    for (int x = 1019; x < N; ++x)
+      for (int g = 0; g < G; ++g) columns[x][g] = gainColumn(columns[x][g]);
+  for (int g = 0; g < G; ++g)
+    for (int x0 = 0; x0 < N; x0 += 16) {
+      vec::Bytes tile[16];
+      for (int i = 0; i < 16; ++i) tile[i] = columns[x0 + i][g];
+      vec::Transpose(tile);
+      for (int k = 0; k < 16; ++k) vec::Store(first + (16 * g + k) * N + x0, tile[k]);
+    }
 }
 
 void HorizontalPass(std::uint8_t* samples, bool thenGain) {
-  for (int l = 0; l < kLines; l += 16) HorizontalLines16(samples + l * N, thenGain);
+  constexpr int G = 2;
+  static_assert(kLines % (16 * G) == 0);
+  for (int l = 0; l < kLines; l += 16 * G) {
+    if (thenGain)
+      HorizontalLines<G, true>(samples + l * N);
+    else
+      HorizontalLines<G, false>(samples + l * N);
+  }
 }
 
 }  // namespace
