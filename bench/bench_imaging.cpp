@@ -91,12 +91,8 @@ void BM_LookupPass(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupPass)->Unit(benchmark::kMicrosecond);
 
-// apply with every step on, as the viewer runs it: own copy over the current record, chain.
-void BM_ApplyChainAllSteps(benchmark::State& state) {
-  const TPicInfo& own = Data().pic;
-  TPicInfo current;
-  current.Assign(own);
-  current.SoftTGC = 1.5;
+// Every step of the chain on.
+AdjustmentSettings AllSteps() {
   AdjustmentSettings settings;
   settings.dcRemoval = true;
   settings.imageFilter = true;
@@ -106,12 +102,39 @@ void BM_ApplyChainAllSteps(benchmark::State& state) {
   settings.hideLow = 50;
   settings.hideHigh = 200;
   settings.foilDepth = 40;
+  return settings;
+}
+
+// apply with every step on, as the viewer runs it: own copy over the current record, chain.
+void BM_ApplyChainAllSteps(benchmark::State& state) {
+  const TPicInfo& own = Data().pic;
+  TPicInfo current;
+  current.Assign(own);
+  current.SoftTGC = 1.5;
+  const AdjustmentSettings settings = AllSteps();
   for (auto _ : state) {
     ApplyAdjustment(own, current, settings);
     benchmark::DoNotOptimize(current.Samples.data());
   }
 }
 BENCHMARK(BM_ApplyChainAllSteps)->Unit(benchmark::kMicrosecond);
+
+// The same with another TGC at every apply, as while the TGC bar moves: nothing of the TGC
+// carries over from the apply before.
+void BM_ApplyChainAllStepsNewTGC(benchmark::State& state) {
+  const TPicInfo& own = Data().pic;
+  TPicInfo current;
+  current.Assign(own);
+  const AdjustmentSettings settings = AllSteps();
+  int position = 0;
+  for (auto _ : state) {
+    position = position % 16 + 1;  // the sTGC positions 1 … 16
+    current.SoftTGC = position / 2.0;
+    ApplyAdjustment(own, current, settings);
+    benchmark::DoNotOptimize(current.Samples.data());
+  }
+}
+BENCHMARK(BM_ApplyChainAllStepsNewTGC)->Unit(benchmark::kMicrosecond);
 
 // The Hilbert modes: the new envelope twice, from a fresh copy each time (the copy is part of
 // every re-render).

@@ -7,6 +7,7 @@
 #include "viewer/imaging/SignalProcessing.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -18,15 +19,6 @@ constexpr double kFilterFactor = 1.122018;
 constexpr int N = kSamplesPerLine;
 
 int Round(double x) { return static_cast<int>(RoundHalfEven(x)); }
-
-// round(x) for 0 ≤ x < 2^51, halves to even: adding 2^52 + 2^51 leaves no bits for a fraction,
-// so the addition itself rounds, in the processor's default mode, to the nearest even. One
-// addition and one subtraction, on vector registers in the TGC tables; the chain's tests hold
-// it to RoundHalfEven.
-inline double RoundSmallHalfEven(double x) {
-  constexpr double kShift = 6755399441055744.0;
-  return (x + kShift) - kShift;
-}
 
 ValueTable Identity() {
   ValueTable t;
@@ -122,6 +114,11 @@ ValueTable TableBeforeTGC(const std::uint8_t* samples, const AdjustmentSettings&
 }
 
 int TGCTotal(double depthMicrometres, double dbPerMm) { return Round(depthMicrometres / 1000.0 * dbPerMm); }
+
+double TGCFactorOfTotal(int sampleIndex, int total) {
+  const double step = total / 1024.0;
+  return std::pow(10.0, sampleIndex * step / 20.0);
+}
 
 }  // namespace
 
@@ -219,8 +216,7 @@ ValueTable HideTable(int hideMode, int hideLow, int hideHigh) {
 }
 
 double TGCFactor(int sampleIndex, double depthMicrometres, double dbPerMm) {
-  const double step = TGCTotal(depthMicrometres, dbPerMm) / 1024.0;
-  return std::pow(10.0, sampleIndex * step / 20.0);
+  return TGCFactorOfTotal(sampleIndex, TGCTotal(depthMicrometres, dbPerMm));
 }
 
 void ApplyTable(std::uint8_t* samples, const ValueTable& table) {
@@ -258,6 +254,125 @@ void ApplyChainStepByStep(std::uint8_t* samples, std::uint16_t* raw, double dept
   ApplyHideAndFoil(samples, s.hideMode, s.hideLow, s.hideHigh, s.foilDepth);
 }
 
+namespace {
+
+// The TGC of one total gain on the distances k = 0 … 128 from the rest value: for every sample
+// index the rounded amplified distance, capped at 128 (from there on every value ends at the
+// range's end). Kept as the distances of index 0 and, for each later index, only the distances
+// that changed from the index before: from one index to the next the factor grows by a
+// thousandth or so, and only a few distances round differently.
+struct TGCDistances {
+  int total = 0;
+  bool made = false;
+  std::array<std::uint8_t, 129> first{};
+  // The changes of index x are changes[changeStart[x]] … changes[changeStart[x + 1] − 1], each
+  // k + (amplified distance << 8).
+  std::array<std::uint32_t, N + 1> changeStart{};
+  std::vector<std::uint16_t> changes;
+};
+
+// Two doubles and four 32-bit words on the 16-byte vectors of the sample loops.
+typedef double Doubles __attribute__((vector_size(16)));
+typedef std::uint32_t Lanes32 __attribute__((vector_size(16)));
+
+// The distances 0 … 143 (nine rows of 16) as pairs of doubles, in the order that makes the
+// rounded products of one row come out as its 16 bytes in order: byte 4 L + g of a row is lane
+// L of group g, and the lanes of group g are the low words of the pairs {g, 4 + g} and
+// {8 + g, 12 + g}.
+struct DistancePairs {
+  Doubles pair[9][4][2];
+  DistancePairs() {
+    for (int row = 0; row < 9; ++row)
+      for (int g = 0; g < 4; ++g)
+        for (int j = 0; j < 2; ++j) {
+          const double k = 16 * row + 8 * j + g;
+          pair[row][g][j] = Doubles{k, k + 4};
+        }
+  }
+};
+
+// min(128, round(k f)) for k = 0 … 143 into row[0 … 143], for 0 ≤ f ≤ 128. round(x) for
+// 0 ≤ x < 2^51, halves to even: adding 2^52 + 2^51 leaves no bits for a fraction, so the
+// addition itself rounds, in the processor's default mode, to the nearest even, and the
+// rounded value (below 2^15 here) is the low word of the sum's bits. The chain's tests hold it
+// to RoundHalfEven.
+void AmplifiedDistances(double f, std::uint8_t* row) {
+  static const DistancePairs distances;
+  constexpr double kShift = 6755399441055744.0;
+  const Doubles factor = Doubles{} + f;
+  for (int r = 0; r < 9; ++r) {
+    Lanes32 bytes = {};
+    for (int g = 0; g < 4; ++g) {
+      const Doubles a = distances.pair[r][g][0] * factor + kShift, b = distances.pair[r][g][1] * factor + kShift;
+      const Lanes32 lanes = __builtin_shuffle(reinterpret_cast<Lanes32>(a), reinterpret_cast<Lanes32>(b), Lanes32{0, 2, 4, 6});
+      // Lanes below 2^15: the minimum of their low halves as 16-bit lanes (the high halves stay 0).
+      const Lanes32 capped = reinterpret_cast<Lanes32>(vec::Min(reinterpret_cast<vec::Words>(lanes), vec::Words{} + 128));
+      bytes |= capped << (8 * g);
+    }
+    std::memcpy(row + 16 * r, &bytes, 16);
+    // round(k f) does not fall as k grows (the products are exact multiples rounded, in order):
+    // once a distance reaches 128, all larger ones do.
+    if (bytes[3] >> 24 == 128) {
+      std::memset(row + 16 * (r + 1), 128, 16 * (8 - r));
+      return;
+    }
+  }
+}
+
+// Some library code leaves the upper halves of the vector registers in use; between our
+// (SSE) code and the math library's AVX code every call then pays for the transition (pow
+// about eight times slower). Code built without AVX keeps nothing there, so they may be
+// cleared; with AVX the compiler takes care of it.
+void ClearUpperVectorHalves() {
+#if defined(__x86_64__) && !defined(__AVX__) && (defined(__GNUC__) || defined(__clang__))
+  static const bool avx = __builtin_cpu_supports("avx");
+  if (avx) asm volatile("vzeroupper");
+#endif
+}
+
+// The distances depend only on the total gain, which stays the same from one apply to the next
+// while the dialog re-applies every half second: kept for the last total (the GUI thread's).
+const TGCDistances& DistancesFor(double depthMicrometres, double dbPerMm) {
+  static TGCDistances d;
+  const int total = TGCTotal(depthMicrometres, dbPerMm);
+  if (d.made && d.total == total) return d;
+  d.made = false;
+  d.total = total;
+  d.changes.clear();
+  d.changeStart[0] = 0;
+  alignas(16) std::uint8_t previous[144], current[144];
+  ClearUpperVectorHalves();
+  for (int x = 0; x < N; ++x) {
+    // From a factor of 128 on every distance but 0 ends at the range's end, so the factor may
+    // be capped there.
+    AmplifiedDistances(std::min(TGCFactorOfTotal(x, total), 128.0), current);
+    if (x == 0) {
+      std::memcpy(d.first.data(), current, d.first.size());
+    } else {
+      // Distances 0 … 128: the first 16 words and the first byte of the 17th.
+      for (int w = 0; w < 17; ++w) {
+        std::uint64_t a, b;
+        std::memcpy(&a, previous + 8 * w, 8);
+        std::memcpy(&b, current + 8 * w, 8);
+        std::uint64_t changed = a ^ b;
+        if (w == 16) changed &= 0xff;
+        while (changed) {
+          const int byte = std::countr_zero(changed) / 8;
+          const int k = 8 * w + byte;
+          d.changes.push_back(static_cast<std::uint16_t>(k | current[k] << 8));
+          changed &= ~(std::uint64_t{0xff} << (8 * byte));
+        }
+      }
+    }
+    d.changeStart[x + 1] = static_cast<std::uint32_t>(d.changes.size());
+    std::memcpy(previous, current, sizeof previous);
+  }
+  d.made = true;
+  return d;
+}
+
+}  // namespace
+
 void ApplyChain(std::uint8_t* samples, std::uint16_t* raw, double depthMicrometres, double softTGC,
                 const AdjustmentSettings& s) {
   const ValueTable before = TableBeforeTGC(samples, s);
@@ -275,50 +390,59 @@ void ApplyChain(std::uint8_t* samples, std::uint16_t* raw, double depthMicrometr
     }
     return;
   }
-  // The TGC factor depends only on the sample index: one table per index, from the rounded
-  // amplification of each distance k from the rest value.
-  static std::vector<std::uint8_t> tableStore;  // the GUI thread's, kept between applies
-  tableStore.resize(static_cast<std::size_t>(N) * 256);
-  std::uint8_t* const tables = tableStore.data();
-  // Per value v: where its amplified value lies in `amplified` below: 128 + k for a distance
-  // k above 127 after the steps before the TGC, 128 − k below.
-  std::array<std::uint16_t, 256> place;
-  for (int v = 0; v < 256; ++v) place[v] = static_cast<std::uint16_t>(before[v] + 1);
-  alignas(16) double distance[129], product[129];
-  for (int k = 0; k <= 128; ++k) distance[k] = k;
-  alignas(16) std::int32_t rounded[129], upper[129], lower[129];
-  std::array<std::uint8_t, 257> amplified;
-  for (int x = foil; x < N; ++x) {
-    // From a factor of 256 on every distance but 0 ends at the range's end, so the factor may
-    // be capped there; the products then stay small enough for the rounding.
-    const double f = std::min(TGCFactor(x, depthMicrometres, softTGC), 256.0);
-    for (int k = 0; k <= 128; ++k) product[k] = RoundSmallHalfEven(distance[k] * f);
-    for (int k = 0; k <= 128; ++k) rounded[k] = static_cast<std::int32_t>(product[k]);
-    for (int k = 0; k <= 128; ++k) upper[k] = std::min(rounded[k], 128) + 127;
-    for (int k = 0; k <= 128; ++k) lower[k] = 127 - std::min(rounded[k], 127);
-    for (int k = 0; k <= 128; ++k) amplified[128 + k] = hide[upper[k]];
-    for (int k = 1; k <= 128; ++k) amplified[128 - k] = hide[lower[k]];
-    std::uint8_t* t = tables + static_cast<std::size_t>(x) * 256;
-    for (int v = 0; v < 256; ++v) t[v] = amplified[place[v]];
+  // The TGC factor depends only on the sample index: one table per index. The table of an index
+  // is the one of the index before with the values whose amplified distance changed.
+  const TGCDistances& d = DistancesFor(depthMicrometres, softTGC);
+  // The values v by before[v]: those of u are byValue[start[u]] … byValue[start[u + 1] − 1].
+  std::array<std::uint16_t, 257> start{};
+  for (int v = 0; v < 256; ++v) ++start[before[v] + 1];
+  for (int u = 0; u < 256; ++u) start[u + 1] = static_cast<std::uint16_t>(start[u + 1] + start[u]);
+  std::array<std::uint8_t, 256> byValue;
+  {
+    std::array<std::uint16_t, 256> next;
+    std::copy(start.begin(), start.begin() + 256, next.begin());
+    for (int v = 0; v < 256; ++v) byValue[next[before[v]]++] = static_cast<std::uint8_t>(v);
   }
-  for (int line = 0; line < kLines; ++line) std::memset(samples + line * N, 127, foil);
-  // A band of 32 sample indices at a time, down all lines: its tables (8 KB) stay in the
-  // first-level cache.
-  constexpr int kBand = 32;
-  for (int x0 = foil; x0 < N; x0 += kBand) {
-    const int x1 = std::min(N, x0 + kBand);
-    for (int line = 0; line < kLines; ++line) {
-      std::uint8_t* p = samples + line * N;
-      int x = x0;
-      // Eight samples per load and store.
-      for (; x + 8 <= x1; x += 8) {
-        std::uint64_t in, out = 0;
-        std::memcpy(&in, p + x, 8);
-        const std::uint8_t* t = tables + x * 256;
-        for (int i = 0; i < 8; ++i) out |= static_cast<std::uint64_t>(t[i * 256 + ((in >> (8 * i)) & 0xff)]) << (8 * i);
-        std::memcpy(p + x, &out, 8);
+  // The value of an amplified distance r above and below the rest value, after hiding.
+  const auto above = [&](int r) { return hide[127 + r]; };
+  const auto below = [&](int r) { return hide[127 - std::min(r, 127)]; };
+  alignas(16) std::uint8_t table[256];
+  for (int v = 0; v < 256; ++v)
+    table[v] = before[v] >= 127 ? above(d.first[before[v] - 127]) : below(d.first[127 - before[v]]);
+  const auto applyChanges = [&](int from, int to) {  // the changes of the indices from … to − 1
+    for (std::uint32_t c = d.changeStart[from]; c < d.changeStart[to]; ++c) {
+      const int k = d.changes[c] & 0xff, r = d.changes[c] >> 8;
+      const std::uint8_t up = above(r);
+      for (int i = start[127 + k]; i < start[128 + k]; ++i) table[byValue[i]] = up;
+      if (k <= 127) {
+        const std::uint8_t down = below(r);
+        for (int i = start[127 - k]; i < start[128 - k]; ++i) table[byValue[i]] = down;
       }
-      for (; x < x1; ++x) p[x] = tables[x * 256 + p[x]];
+    }
+  };
+  // A band of 64 sample indices at a time, down all lines: its tables (16 KB) stay in the
+  // first-level cache, and each line's part is one cache line.
+  constexpr int kBand = 64;
+  static_assert(N % kBand == 0);
+  alignas(64) static std::uint8_t bandTables[kBand * 256];  // the GUI thread's
+  const int firstBand = foil / kBand * kBand;
+  if (firstBand > 0)
+    for (int line = 0; line < kLines; ++line) std::memset(samples + line * N, 127, firstBand);
+  applyChanges(1, std::max(1, firstBand));
+  for (int x0 = firstBand; x0 < N; x0 += kBand) {
+    for (int i = 0; i < kBand; ++i) {
+      const int x = x0 + i;
+      if (x > 0) applyChanges(x, x + 1);
+      if (x < foil)
+        std::memset(bandTables + i * 256, 127, 256);
+      else
+        std::memcpy(bandTables + i * 256, table, 256);
+    }
+    for (int line = 0; line < kLines; ++line) {
+      std::uint8_t* p = samples + line * N + x0;
+      // Unrolled, each index's table is a fixed offset: one load, one look-up, one store.
+#pragma GCC unroll 64
+      for (int i = 0; i < kBand; ++i) p[i] = bandTables[i * 256 + p[i]];
     }
   }
 }

@@ -59,8 +59,8 @@ void ApplyHideAndFoil(std::uint8_t* samples, int hideMode, int hideLow, int hide
 void DepthSmoothing(std::uint8_t* samples);
 
 // Steps 2 to 7 of apply on plain samples, in one pass over the samples (raw: the RawSamples
-// of a 16-bit scan, or nullptr). Keeps its depth tables between calls: one thread only (the
-// GUI thread, as everything of the viewer).
+// of a 16-bit scan, or nullptr). Keeps the TGC of the last total gain between calls: one
+// thread only (the GUI thread, as everything of the viewer).
 void ApplyChain(std::uint8_t* samples, std::uint16_t* raw, double depthMicrometres, double softTGC,
                 const AdjustmentSettings& settings);
 // The same, one step after the other, as the steps are described; for comparison.

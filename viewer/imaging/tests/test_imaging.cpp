@@ -922,6 +922,34 @@ TEST(Adjustment, OnePassEqualsTheStepsOneAfterTheOther) {
   }
 }
 
+// Every value at every sample index: lines 0 … 255 hold (line + index) modulo 256. The TGC of
+// one apply serves the next with the same total gain (8000 µm at 1.5 dB/mm and 4000 µm at
+// 3 dB/mm both give 12 dB), also when the other steps change.
+TEST(Adjustment, OnePassEqualsTheStepsForEveryValueAtEverySampleIndex) {
+  const struct {
+    AdjustmentSettings settings;
+    double depth, tgc;
+  } cases[] = {
+      {{true, true, 0, 3, 10, 3, 50, 200, 40}, 8000, 1.5},
+      {{false, false, 0, -6, 0, 1, 0, 0, 64}, 4000, 3},     // the same total, other steps
+      {{false, false, 0, 0, 0, 0, 0, 0, 0}, 4000, 3},       // and once more without them
+      {{true, false, 0, 6, 0, 0, 0, 0, 65}, 8000, -2},      // factors below 1
+      {{false, true, 0, 0, 20, 3, 127, 128, 1023}, 16000, 1},
+      {{false, false, 0, 0, 0, 0, 0, 0, 5000}, 16000, 1},   // foil beyond the line
+      {{false, false, 0, 2, 0, 2, 0, 0, 0}, 1000, 1},       // 1 dB: few values change
+      {{false, false, 0, 12, 0, 0, 0, 0, 0}, 800000, 20},   // factors beyond any value
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    auto fast = Random(200 + static_cast<unsigned>(i));
+    for (int line = 0; line < 256; ++line)
+      for (int x = 0; x < 1024; ++x) fast[line * 1024 + x] = static_cast<std::uint8_t>((line + x) & 0xff);
+    auto steps = fast;
+    ApplyChain(fast.data(), nullptr, cases[i].depth, cases[i].tgc, cases[i].settings);
+    ApplyChainStepByStep(steps.data(), nullptr, cases[i].depth, cases[i].tgc, cases[i].settings);
+    EXPECT_EQ(fast, steps) << i;
+  }
+}
+
 TEST(Adjustment, RawFilter) {
   std::vector<std::uint16_t> raw = {2047, 2100, 2000, 4095, 9000, 0, 2080, 2010};
   FilterRaw16(raw.data(), static_cast<int>(raw.size()));
