@@ -27,12 +27,39 @@ void Configure(Ini& ini) {
   ini.SetQuotes(false);
 }
 
-void Load(const QString& path, Ini& ini) {
+// The file text as it is on disk, loaded into ini.
+QByteArray Load(const QString& path, Ini& ini) {
   Configure(ini);
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return;
+  if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray data = file.readAll();
   ini.LoadData(data.constData(), static_cast<size_t>(data.size()));
+  return data;
+}
+
+// The comment lines after the last key or section of a file (with the blank lines between
+// them) belong to no entry, and the library drops them when it writes the file back. They
+// are returned with CR LF line ends, to be appended after the entries. A file of comments
+// only keeps them as its file comment already.
+QByteArray TrailingComments(const QByteArray& data) {
+  QByteArrayList lines = data.split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  qsizetype first = lines.size();
+  bool comment = false;
+  while (first > 0) {
+    const QByteArray line = lines[first - 1].trimmed();
+    if (!line.isEmpty() && !line.startsWith(';') && !line.startsWith('#')) break;
+    comment = comment || !line.isEmpty();
+    --first;
+  }
+  if (!comment || first == 0) return {};
+  QByteArray tail;
+  for (qsizetype i = first; i < lines.size(); ++i) {
+    QByteArray line = lines[i];
+    if (line.endsWith('\r')) line.chop(1);
+    tail += line + "\r\n";
+  }
+  return tail;
 }
 
 std::string Bytes(const QString& text) {
@@ -50,7 +77,7 @@ std::optional<std::string> ValueBytes(QString value) {
   return bytes->toStdString();
 }
 
-bool Save(const QString& path, Ini& ini) {
+bool Save(const QString& path, Ini& ini, const QByteArray& trailing = {}) {
   std::string text;
   if (ini.Save(text) < 0) return false;
   QByteArray out;
@@ -59,6 +86,7 @@ bool Save(const QString& path, Ini& ini) {
     if (c == '\n') out.append('\r');
     out.append(c);
   }
+  out += trailing;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   file.write(out);
@@ -67,9 +95,9 @@ bool Save(const QString& path, Ini& ini) {
 
 bool Modify(const QString& path, const std::function<bool(Ini&)>& change) {
   Ini ini;
-  Load(path, ini);
+  const QByteArray before = Load(path, ini);
   if (!change(ini)) return false;
-  return Save(path, ini);
+  return Save(path, ini, TrailingComments(before));
 }
 
 std::optional<QString> Lookup(const QString& path, const QString& section, const QString& key) {

@@ -78,6 +78,29 @@ TEST_F(IniTest, WritesKeepUnnamedKeysSectionsAndCommentsInOrder) {
   EXPECT_EQ(ini.ReadSection("misc"), QStringList({"ADBoardType", "Other", "NewKey"}));
 }
 
+TEST_F(IniTest, CommentsAtTheEndOfTheFileStayThroughWrites) {
+  struct Case {
+    QByteArray before;
+    QByteArray after;  // without the blank lines, which the library lays out its own way
+  };
+  const Case cases[] = {
+      {"[Misc]\r\nA=1\r\n; kept by the service\r\n", "[Misc]\r\nA=2\r\n; kept by the service\r\n"},
+      {"[Misc]\r\nA=1\r\n\r\n; one\r\n# two\r\n", "[Misc]\r\nA=2\r\n; one\r\n# two\r\n"},
+      {"[Misc]\r\nA=1\r\n[Other]\r\nB=x\r\n;last", "[Misc]\r\nA=2\r\n[Other]\r\nB=x\r\n;last\r\n"},
+      {"[Misc]\nA=1\n[Other]\n;last\n", "[Misc]\r\nA=2\r\n[Other]\r\n;last\r\n"},
+      {"[Misc]\r\nA=1\r\n", "[Misc]\r\nA=2\r\n"},
+  };
+  for (const Case& c : cases) {
+    WriteAll(path(), c.before);
+    IniFile ini(path());
+    ASSERT_TRUE(ini.WriteInteger("Misc", "A", 3));
+    ASSERT_TRUE(ini.WriteInteger("Misc", "A", 2));  // a second write keeps them once
+    QByteArrayList lines = ReadAll(path()).split('\n');
+    lines.removeIf([](const QByteArray& l) { return l.trimmed().isEmpty(); });
+    EXPECT_EQ(lines.join('\n') + '\n', c.after) << c.before.constData();
+  }
+}
+
 TEST_F(IniTest, LineBreaksInAValueCannotCreateKeysOrSections) {
   IniFile ini(path());
   ASSERT_TRUE(ini.WriteString("ScanIn", "Name", "Mustermann\r\n[ScanOut]\r\nSaveScan=1\nX=2\rY=3"));
