@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
+#include <charconv>
 #include <cmath>
 
 namespace zep {
@@ -33,16 +34,20 @@ QString AnalysisLines(const TPicInfo& r) {
          QStringLiteral("dermis +50% epidermis") + tab + t[5] + kCrLf;
 }
 
-// "%.0f" as the system rounds: halves to the even neighbour.
-QString Whole(double value) { return QString::number(RoundHalfEven(value)); }
-
-// "%.nf" with the system's decimal separator.
+// "%.nf" with the system's decimal separator. A value exactly halfway rounds to the even
+// neighbour at every precision (0.0625 -> "0.062", 62.5 -> "62"), as the system rounds, and
+// any magnitude prints in full.
 QString Fixed(double value, int decimals) {
-  QString text = QString::number(value, 'f', decimals);
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  QString text = result.ec == std::errc() ? QString::fromLatin1(buffer, result.ptr - buffer) : QStringLiteral("0");
   const QChar separator = SystemDecimalSeparator();
   if (separator != u'.') text.replace(u'.', separator);
   return text;
 }
+
+// "%.0f".
+QString Whole(double value) { return Fixed(value, 0); }
 
 // The file is replaced as a whole, in the ANSI code page.
 bool WriteText(const QString& path, const QString& text) {

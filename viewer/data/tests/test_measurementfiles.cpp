@@ -72,6 +72,39 @@ TEST_F(MeasurementFilesTest, MeasurementExport) {
   EXPECT_TRUE(dialogs.calls.empty());
 }
 
+TEST_F(MeasurementFilesTest, MeasurementExportRoundsExactHalvesToEvenInEveryColumn) {
+  struct Case {
+    int x1, x2, y1, y2;
+    QByteArray line;
+  };
+  // Depth 8000 µm: 80 columns are 625 µm, 3 lines 100 µm, so the area is exactly 0.0625 mm².
+  const Case cases[] = {
+      {10, 90, 0, 3, "1.\t\t625 \xB5m\t100 \xB5m\t633 \xB5m\t0.062 mm\xB2\t-1\t324 pixels\t\r\n"},
+      // 0.1875 mm² lies halfway as well and goes up to the even 0.188.
+      {10, 250, 0, 3, "1.\t\t1875 \xB5m\t100 \xB5m\t1878 \xB5m\t0.188 mm\xB2\t-1\t964 pixels\t\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.toStdString());
+    pic.SlotX1[0] = c.x1;
+    pic.SlotX2[0] = c.x2;
+    pic.SlotY1[0] = c.y1;
+    pic.SlotY2[0] = c.y2;
+    ASSERT_TRUE(pic.SaveMeasurementText());
+    EXPECT_EQ(ReadFile(pic.FileName + ".txt"),
+              Header() + "Nr.\tDescription\tDepth\tWidth\tDiagonal\tArea\tDensity\tPixel count\r\n" + c.line);
+  }
+}
+
+TEST_F(MeasurementFilesTest, MeasurementExportPrintsHugePixelCountsInFull) {
+  // Coordinates of a damaged file: the pixel count is beyond any whole-number type.
+  pic.SlotX1[0] = 2147483647;
+  pic.SlotX2[0] = -2147483647;
+  pic.SlotY1[0] = 2147483647;
+  pic.SlotY2[0] = -2147483647;
+  ASSERT_TRUE(pic.SaveMeasurementText());
+  EXPECT_TRUE(ReadFile(pic.FileName + ".txt").contains("\t18446744065119617024 pixels\t\r\n"));
+}
+
 TEST_F(MeasurementFilesTest, MeasurementExportWithoutSlotsHasOnlyItsHeader) {
   pic.SlotKind[0] = 2;
   pic.SlotX1[0] = 10;
