@@ -105,7 +105,12 @@ std::optional<QString> Lookup(const QString& path, const QString& section, const
   Load(path, ini);
   const char* value = ini.GetValue(Bytes(section).c_str(), Bytes(key).c_str(), nullptr);
   if (!value) return std::nullopt;
-  return FromAnsi(QByteArrayView(value));
+  QByteArrayView text(value);
+  // As the private-profile functions read: a value in a pair of single or double quotes
+  // (a hand-edited path, say) is the text between them.
+  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
+    text = text.sliced(1, text.size() - 2);
+  return FromAnsi(text);
 }
 
 }  // namespace

@@ -55,6 +55,18 @@ TEST_F(IniTest, ValuesThatAreNotNumbersGiveDefaults) {
   EXPECT_EQ(ini.ReadString("Misc", "C", "d"), "");
 }
 
+TEST_F(IniTest, QuotesAroundAValueAreDroppedOnReading) {
+  WriteAll(path(), "[Misc]\r\nA=\"D:\\Scans\"\r\nB='x y'\r\nC=\"7\"\r\nD=\"half\r\nE=\"mixed'\r\nF=\"\r\nG=\"\"\r\n"
+                   "H=a\"b\"\r\n");
+  IniFile ini(path());
+  const std::pair<const char*, const char*> cases[] = {
+      {"A", "D:\\Scans"}, {"B", "x y"}, {"C", "7"}, {"D", "\"half"},
+      {"E", "\"mixed'"},   {"F", "\""},   {"G", ""},  {"H", "a\"b\""},
+  };
+  for (const auto& [key, value] : cases) EXPECT_EQ(ini.ReadString("Misc", key, "-"), value) << key;
+  EXPECT_EQ(ini.ReadInteger("Misc", "C", 0), 7);
+}
+
 TEST_F(IniTest, SectionsAndKeysAreCaseInsensitiveAndKeepTheirSpelling) {
   WriteAll(path(), "[MISC]\r\nLanguage=3\r\n");
   IniFile ini(path());
