@@ -7,6 +7,7 @@
 #include "viewer/imaging/Adjustment.h"
 #include "viewer/imaging/Render.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
@@ -72,23 +73,26 @@ bool ReadRaw16(QFile& file, std::uint8_t* samples) {
 }  // namespace
 
 QString PreviewAccessErrorText() {
-  return QStringLiteral("Fehler beim Dateizugriff!\rFalls der Fehler erneut auftritt,\rwenden Sie sich bitte an den Hersteller.");
+  return QCoreApplication::translate(
+      "FilePreview", "Fehler beim Dateizugriff!\rFalls der Fehler erneut auftritt,\rwenden Sie sich bitte an den Hersteller.");
 }
 
 QString PreviewLoadErrorText() {
-  return QStringLiteral("Fehler beim Laden des Bildes.\rFalls der Fehler erneut auftritt,\rwenden Sie sich bitte an den Hersteller.");
+  return QCoreApplication::translate(
+      "FilePreview", "Fehler beim Laden des Bildes.\rFalls der Fehler erneut auftritt,\rwenden Sie sich bitte an den Hersteller.");
 }
 
 PreviewRead ReadPreviewSamples(const TFileInfo& info, std::vector<std::uint8_t>& samples) {
   const std::uint8_t type = info.Type;
+  const bool oldFormat = type == ScanType::OldFormat || type == ScanType::OldSeriesFrame;
   const bool single = type == ScanType::Scan || type == ScanType::SeriesFrame || type == ScanType::XPair ||
-                      type == ScanType::OldFormat || type == ScanType::Raw16;
+                      oldFormat || type == ScanType::Raw16;
   if (!single) return PreviewRead::NoSamples;
   QFile file(info.FileName);
   if (!file.open(QIODevice::ReadOnly)) return PreviewRead::CannotOpen;
   samples.assign(kSampleCount, 127);
   bool ok = false;
-  if (type == ScanType::OldFormat)
+  if (oldFormat)
     ok = ReadOldFormat(file, info.FileSize, samples.data());
   else if (type == ScanType::Raw16)
     ok = ReadRaw16(file, samples.data());

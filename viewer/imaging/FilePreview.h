@@ -20,7 +20,7 @@ QString PreviewLoadErrorText();
 
 enum class PreviewRead { Ok, CannotOpen, ReadError, NoSamples };
 // The 393216 samples of a scan file as the preview reads them, by the list record's Type
-// (0, 5, 8 scan files; 1 old formats by FileSize; 7 16-bit scans, reduced to 8 bits). Other
+// (0, 5, 8 scan files; 1 and 4 old formats by FileSize; 7 16-bit scans, reduced to 8 bits). Other
 // types hold no single scan: NoSamples.
 PreviewRead ReadPreviewSamples(const TFileInfo& info, std::vector<std::uint8_t>& samples);
 

@@ -580,6 +580,20 @@ TEST_F(FilePreviewTest, OldFormatLinesAreTripled) {
   EXPECT_EQ(samples[381 * 1024 + 1010], 127);  // the last three lines hold 1008 samples
 }
 
+TEST_F(FilePreviewTest, FrameOfAnOldSeriesIsReadAsAnOldFormatBySize) {
+  // List type 4 reads its samples by file size like the old single scans.
+  QByteArray file(131307, char(127));
+  file[243 + 5 * 1024 + 9] = static_cast<char>(190);
+  const auto info = Write("frame.d4w", file, zep::ScanType::OldSeriesFrame);
+  std::vector<std::uint8_t> samples;
+  ASSERT_EQ(ReadPreviewSamples(info, samples), PreviewRead::Ok);
+  for (int line : {15, 16, 17}) EXPECT_EQ(samples[line * 1024 + 9], 190) << line;
+  QImage img;
+  ASSERT_TRUE(RenderFilePreview(info, 4, img, false, Coded()));
+  EXPECT_EQ(img.size(), QSize(256, 96));
+  EXPECT_TRUE(dialogs.calls.empty());
+}
+
 TEST_F(FilePreviewTest, SixteenBitScanIsReducedToEightBits) {
   QByteArray file(1579259, '\0');
   for (int i = 0; i < kRawCount; ++i) qToLittleEndian<std::uint16_t>(2048, file.data() + 4359 + 2 * i);
