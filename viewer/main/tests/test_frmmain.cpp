@@ -1,5 +1,6 @@
 #include "common/Dialogs.h"
 #include "viewer/imaging/ColourTables.h"
+#include "viewer/imaging/FilePreview.h"
 #include "viewer/main/Language.h"
 #include "viewer/main/UnitGlobal.h"
 #include "viewer/main/UnitHelp.h"
@@ -239,6 +240,21 @@ TEST_F(FrmMainTest, TheLanguageOfTheSettingsIsAppliedAndCanChange) {
   // Applying a language does not change the setting; saving keeps 1.
   window.close();
   EXPECT_EQ(file.ReadInteger("Misc", "Language", 0), 1);
+}
+
+TEST_F(FrmMainTest, ThePreviewMessagesFollowTheLanguage) {
+  const std::pair<int, const char*> cases[] = {
+      {kGerman, "Fehler beim Dateizugriff!\rFalls der Fehler erneut auftritt,\rwenden Sie sich bitte an den Hersteller."},
+      {kEnglish, "File access error!\rIf the error occurs again,\rplease contact the manufacturer."},
+      {kFrench, "Erreur d'acc\u00e8s au fichier !\rSi l'erreur se reproduit,\rveuillez contacter le fabricant."},
+  };
+  for (const auto& [code, text] : cases) {
+    Dictionary().Apply(code);
+    EXPECT_EQ(imaging::PreviewAccessErrorText(), QString::fromUtf8(text)) << code;
+  }
+  Dictionary().Apply(kEnglish);
+  EXPECT_EQ(imaging::PreviewLoadErrorText(),
+            "Error loading the picture.\rIf the error occurs again,\rplease contact the manufacturer.");
 }
 
 TEST_F(FrmMainTest, AMissingStandardDataFolderIsReportedAtFirstShow) {

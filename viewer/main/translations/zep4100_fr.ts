@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>FilePreview</name>
+    <message>
+        <source>Fehler beim Dateizugriff!<byte value="xd"/>Falls der Fehler erneut auftritt,<byte value="xd"/>wenden Sie sich bitte an den Hersteller.</source>
+        <translation>Erreur d&apos;accès au fichier !<byte value="xd"/>Si l&apos;erreur se reproduit,<byte value="xd"/>veuillez contacter le fabricant.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden des Bildes.<byte value="xd"/>Falls der Fehler erneut auftritt,<byte value="xd"/>wenden Sie sich bitte an den Hersteller.</source>
+        <translation>Erreur lors du chargement de l&apos;image.<byte value="xd"/>Si l&apos;erreur se reproduit,<byte value="xd"/>veuillez contacter le fabricant.</translation>
+    </message>
+</context>
+<context>
     <name>TPicInfo</name>
     <message>
         <source>Diese Zeichen können in der Datei nicht gespeichert werden: %1</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>FilePreview</name>
+    <message>
+        <source>Fehler beim Dateizugriff!<byte value="xd"/>Falls der Fehler erneut auftritt,<byte value="xd"/>wenden Sie sich bitte an den Hersteller.</source>
+        <translation>Errore di accesso al file!<byte value="xd"/>Se l&apos;errore si ripresenta,<byte value="xd"/>rivolgersi al produttore.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden des Bildes.<byte value="xd"/>Falls der Fehler erneut auftritt,<byte value="xd"/>wenden Sie sich bitte an den Hersteller.</source>
+        <translation>Errore durante il caricamento dell&apos;immagine.<byte value="xd"/>Se l&apos;errore si ripresenta,<byte value="xd"/>rivolgersi al produttore.</translation>
+    </message>
+</context>
+<context>
     <name>TPicInfo</name>
     <message>
         <source>Diese Zeichen können in der Datei nicht gespeichert werden: %1</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>FilePreview</name>
+    <message>
+        <source>Fehler beim Dateizugriff!<byte value="xd"/>Falls der Fehler erneut auftritt,<byte value="xd"/>wenden Sie sich bitte an den Hersteller.</source>
+        <translation>Błąd dostępu do pliku!<byte value="xd"/>Jeśli błąd wystąpi ponownie,<byte value="xd"/>proszę skontaktować się z producentem.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden des Bildes.<byte value="xd"/>Falls der Fehler erneut auftritt,<byte value="xd"/>wenden Sie sich bitte an den Hersteller.</source>
+        <translation>Błąd podczas wczytywania obrazu.<byte value="xd"/>Jeśli błąd wystąpi ponownie,<byte value="xd"/>proszę skontaktować się z producentem.</translation>
+    </message>
+</context>
+<context>
     <name>TPicInfo</name>
     <message>
         <source>Diese Zeichen können in der Datei nicht gespeichert werden: %1</source>

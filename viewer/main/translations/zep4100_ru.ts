@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>FilePreview</name>
+    <message>
+        <source>Fehler beim Dateizugriff!<byte value="xd"/>Falls der Fehler erneut auftritt,<byte value="xd"/>wenden Sie sich bitte an den Hersteller.</source>
+        <translation>Ошибка доступа к файлу!<byte value="xd"/>Если ошибка повторится,<byte value="xd"/>обратитесь, пожалуйста, к производителю.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden des Bildes.<byte value="xd"/>Falls der Fehler erneut auftritt,<byte value="xd"/>wenden Sie sich bitte an den Hersteller.</source>
+        <translation>Ошибка при загрузке изображения.<byte value="xd"/>Если ошибка повторится,<byte value="xd"/>обратитесь, пожалуйста, к производителю.</translation>
+    </message>
+</context>
+<context>
     <name>TPicInfo</name>
     <message>
         <source>Diese Zeichen können in der Datei nicht gespeichert werden: %1</source>

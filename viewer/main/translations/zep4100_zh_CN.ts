@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>FilePreview</name>
+    <message>
+        <source>Fehler beim Dateizugriff!<byte value="xd"/>Falls der Fehler erneut auftritt,<byte value="xd"/>wenden Sie sich bitte an den Hersteller.</source>
+        <translation>文件访问错误！<byte value="xd"/>如果错误再次出现，<byte value="xd"/>请联系制造商。</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden des Bildes.<byte value="xd"/>Falls der Fehler erneut auftritt,<byte value="xd"/>wenden Sie sich bitte an den Hersteller.</source>
+        <translation>加载图像时出错。<byte value="xd"/>如果错误再次出现，<byte value="xd"/>请联系制造商。</translation>
+    </message>
+</context>
+<context>
     <name>TPicInfo</name>
     <message>
         <source>Diese Zeichen können in der Datei nicht gespeichert werden: %1</source>
