@@ -39,9 +39,15 @@ QByteArray Load(const QString& path, Ini& ini) {
 
 // The comment lines after the last key or section of a file (with the blank lines between
 // them) belong to no entry, and the library drops them when it writes the file back. They
-// are returned with CR LF line ends, to be appended after the entries. A file of comments
-// only keeps them as its file comment already.
-QByteArray TrailingComments(const QByteArray& data) {
+// are kept, with CR LF line ends, to be appended after the entries. They stand inside the
+// last section of the file, so they go when that section is erased. A file of comments only
+// keeps them as its file comment already.
+struct Trailing {
+  QByteArray text;
+  QByteArray section;  // the section they stand in ("" before any section)
+};
+
+Trailing TrailingComments(const QByteArray& data) {
   QByteArrayList lines = data.split('\n');
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   qsizetype first = lines.size();
@@ -53,13 +59,20 @@ QByteArray TrailingComments(const QByteArray& data) {
     --first;
   }
   if (!comment || first == 0) return {};
-  QByteArray tail;
+  Trailing trailing;
   for (qsizetype i = first; i < lines.size(); ++i) {
     QByteArray line = lines[i];
     if (line.endsWith('\r')) line.chop(1);
-    tail += line + "\r\n";
+    trailing.text += line + "\r\n";
   }
-  return tail;
+  for (qsizetype i = first - 1; i >= 0; --i) {
+    const QByteArray line = lines[i].trimmed();
+    if (!line.startsWith('[')) continue;
+    const qsizetype close = line.indexOf(']');
+    trailing.section = line.mid(1, close < 0 ? -1 : close - 1).trimmed();
+    break;
+  }
+  return trailing;
 }
 
 std::string Bytes(const QString& text) {
@@ -95,9 +108,10 @@ bool Save(const QString& path, Ini& ini, const QByteArray& trailing = {}) {
 
 bool Modify(const QString& path, const std::function<bool(Ini&)>& change) {
   Ini ini;
-  const QByteArray before = Load(path, ini);
+  const Trailing trailing = TrailingComments(Load(path, ini));
   if (!change(ini)) return false;
-  return Save(path, ini, TrailingComments(before));
+  const bool sectionKept = ini.GetSection(trailing.section.constData()) != nullptr;
+  return Save(path, ini, sectionKept ? trailing.text : QByteArray());
 }
 
 std::optional<QString> Lookup(const QString& path, const QString& section, const QString& key) {

@@ -113,6 +113,17 @@ TEST_F(IniTest, CommentsAtTheEndOfTheFileStayThroughWrites) {
   }
 }
 
+TEST_F(IniTest, ErasingTheLastSectionTakesTheCommentsAtItsEnd) {
+  WriteAll(path(), "[A]\r\nx=1\r\n[B]\r\ny=2\r\n; about y\r\n");
+  IniFile ini(path());
+  ASSERT_TRUE(ini.EraseSection("b"));
+  EXPECT_FALSE(ReadAll(path()).contains("about y"));
+  WriteAll(path(), "[A]\r\nx=1\r\n[B]\r\ny=2\r\n; about y\r\n");
+  ASSERT_TRUE(ini.EraseSection("A"));
+  ASSERT_TRUE(ini.DeleteKey("B", "y"));
+  EXPECT_TRUE(ReadAll(path()).endsWith("[B]\r\n; about y\r\n"));
+}
+
 TEST_F(IniTest, LineBreaksInAValueCannotCreateKeysOrSections) {
   IniFile ini(path());
   ASSERT_TRUE(ini.WriteString("ScanIn", "Name", "Mustermann\r\n[ScanOut]\r\nSaveScan=1\nX=2\rY=3"));
