@@ -21,7 +21,9 @@ using Ini = CSimpleIniA;  // the case-insensitive flavour
 
 void Configure(Ini& ini) {
   ini.SetUnicode(false);  // bytes stay bytes; the code page is converted at this boundary
-  ini.SetMultiKey(false);
+  // A key may stand twice in a hand-edited file: reads take the first, as Windows does, and
+  // the others stay in the file until that key is written.
+  ini.SetMultiKey(true);
   ini.SetMultiLine(false);
   ini.SetSpaces(false);
   ini.SetQuotes(false);
@@ -153,7 +155,18 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
   const auto bytes = ValueBytes(value);
   if (!bytes || !ToAnsi(section) || !ToAnsi(key)) return false;
   return Modify(path_, [&](Ini& ini) {
-    return ini.SetValue(Bytes(section).c_str(), Bytes(key).c_str(), bytes->c_str()) >= 0;
+    // The replaced key keeps its place and the spelling it has in the file.
+    std::string name = Bytes(key);
+    const Ini::Entry wanted(name.c_str());
+    const Ini::Entry::KeyOrder less;
+    Ini::TNamesDepend keys;
+    ini.GetAllKeys(Bytes(section).c_str(), keys);
+    for (const auto& entry : keys)
+      if (!less(entry, wanted) && !less(wanted, entry)) {
+        name = entry.pItem;
+        break;
+      }
+    return ini.SetValue(Bytes(section).c_str(), name.c_str(), bytes->c_str(), nullptr, true) >= 0;
   });
 }
 

@@ -67,6 +67,20 @@ TEST_F(IniTest, QuotesAroundAValueAreDroppedOnReading) {
   EXPECT_EQ(ini.ReadInteger("Misc", "C", 0), 7);
 }
 
+TEST_F(IniTest, OfAKeyThatStandsTwiceTheFirstCounts) {
+  WriteAll(path(), "[Misc]\r\nA=1\r\nB=x\r\na=2\r\n");
+  IniFile ini(path());
+  EXPECT_EQ(ini.ReadInteger("Misc", "A", 0), 1);
+  // Writing another key leaves both as they were.
+  ASSERT_TRUE(ini.WriteString("Misc", "B", "y"));
+  EXPECT_EQ(ini.ReadInteger("Misc", "A", 0), 1);
+  EXPECT_EQ(ini.ReadSection("Misc"), QStringList({"A", "B"}));
+  // Writing the key itself gives the written value, under the spelling of the file.
+  ASSERT_TRUE(ini.WriteInteger("Misc", "a", 5));
+  EXPECT_EQ(ini.ReadInteger("Misc", "A", 0), 5);
+  EXPECT_TRUE(ReadAll(path()).startsWith("[Misc]\r\nA=5\r\nB=y\r\n"));
+}
+
 TEST_F(IniTest, SectionsAndKeysAreCaseInsensitiveAndKeepTheirSpelling) {
   WriteAll(path(), "[MISC]\r\nLanguage=3\r\n");
   IniFile ini(path());
