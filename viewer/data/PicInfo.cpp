@@ -602,8 +602,16 @@ SlotWriter PatientSlots(const TPicInfo& r) {
   return w;
 }
 
-// Opens an existing file for writing in place; never creates one.
-bool OpenInPlace(QFile& file) { return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly); }
+// Opens an existing file in the scan layout for writing in place; never creates one. Only a
+// scan file (of any format version) or an X-scan pair, which begins with one, has its slots at
+// the fixed offsets: in a 16-bit scan they lie inside its samples, an old scan would grow into a
+// broken scan file, and a series would lose samples of its first slice.
+bool OpenInPlace(QFile& file) {
+  if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return false;
+  const qint64 size = file.size();
+  return size == L::kXPairFileSize ||
+         std::find(std::begin(L::kScanFileSizes), std::end(L::kScanFileSizes), size) != std::end(L::kScanFileSizes);
+}
 
 // Shows the save error (naming characters the code page cannot hold) and gives false.
 bool SaveFailed(const QString& unencodable) {

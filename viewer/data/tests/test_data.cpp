@@ -1027,6 +1027,48 @@ TEST_F(ScanFileTest, SaveFailuresKeepTheRecordsNewValues) {
   EXPECT_EQ(ReadFile(info.FileName), FullScan().bytes);
 }
 
+TEST_F(ScanFileTest, WritersLeaveFilesOfOtherLayoutsUntouched) {
+  // Only a file in the scan layout has the slots at these offsets; in a 16-bit scan they lie
+  // in its samples, in an old scan beyond its end, in a series in its first slice.
+  const QString error = QStringLiteral("Fehler beim Speichern.\rBitte versuchen Sie es erneut.");
+  struct Case {
+    qint64 size;
+    const char* name;
+  } cases[] = {{L::kRaw16FileSize, "raw.d4w"}, {131306, "old.d4w"}, {393719, "old2.d4w"}, {3937029, "s.3d4"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileImage f(c.size, '\x5A');
+    const TFileInfo info = Save(f, QString::fromLatin1(c.name));
+    for (int op = 0; op < 3; ++op) {
+      dialogs.calls.clear();
+      TPicInfo p;
+      if (info.Type != ScanType::Series) {
+        ASSERT_TRUE(p.LoadFromFile(info));
+      }
+      p.FileName = info.FileName;
+      p.SlotX1[0] = 12;
+      p.SlotName[0] = QStringLiteral("Dicke");
+      const bool ok = op == 0 ? p.SaveScanInfo() : op == 1 ? p.SavePatientHeader(p.PatientData()) : p.RepairHeader();
+      EXPECT_FALSE(ok) << op;
+      EXPECT_EQ(p.FormatVersion, 9) << op;
+      EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Error), QStringList{error}) << op;
+      EXPECT_EQ(ReadFile(info.FileName), f.bytes) << op;
+    }
+  }
+  // An X-scan pair begins with a scan file: its slots are written, its second scan stays.
+  FileImage pair(L::kXPairFileSize, '\x5A');
+  pair.bytes.replace(0, L::kScanFileSize, FullScan().bytes);
+  const TFileInfo info = Save(pair, QStringLiteral("pair.d4w"));
+  TPicInfo p;
+  ASSERT_TRUE(p.LoadFromFile(info));
+  p.SlotName[0] = QStringLiteral("Paar");
+  ASSERT_TRUE(p.SaveScanInfo());
+  const QByteArray written = ReadFile(info.FileName);
+  ASSERT_EQ(written.size(), L::kXPairFileSize);
+  EXPECT_EQ(SlotAt(written, 398022, 255), "Paar");
+  EXPECT_EQ(written.mid(L::kScanFileSize), pair.bytes.mid(L::kScanFileSize));
+}
+
 TEST_F(ScanFileTest, SavePatientHeader) {
   FileImage f = FullScan(QStringLiteral("4"));
   f.bytes.truncate(399987);
