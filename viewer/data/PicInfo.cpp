@@ -411,8 +411,8 @@ bool TPicInfo::LoadFromFile(const TFileInfo& info) {
   switch (info.Type) {
     case ScanType::OldFormat:
       // Not being able to open an old file is no error worth a message; a bad one is.
-      report = QFile::exists(info.FileName);
       ok = LoadOldFormat(info);
+      report = !ok && QFile(info.FileName).open(QIODevice::ReadOnly);
       break;
     case ScanType::Scan:
     case ScanType::XPair:

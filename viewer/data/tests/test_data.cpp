@@ -766,14 +766,18 @@ TEST_F(ScanFileTest, OldFormat393719ReadsInBlocks) {
 }
 
 TEST_F(ScanFileTest, LoadOldFormatOnAMissingFileFailsSilently) {
-  TFileInfo info;
-  info.FileName = Path("nix.d4w");
-  info.FileSize = 131306;
-  info.Type = 1;
-  TPicInfo p;
-  EXPECT_FALSE(p.LoadFromFile(info));
-  EXPECT_TRUE(dialogs.calls.empty());
-  EXPECT_EQ(p.FileName, info.FileName);
+  // Missing, or there but not a file that can be opened.
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ordner.d4w")));
+  for (const char* name : {"nix.d4w", "ordner.d4w"}) {
+    TFileInfo info;
+    info.FileName = Path(QString::fromLatin1(name));
+    info.FileSize = 131306;
+    info.Type = 1;
+    TPicInfo p;
+    EXPECT_FALSE(p.LoadFromFile(info)) << name;
+    EXPECT_TRUE(dialogs.calls.empty()) << name;
+    EXPECT_EQ(p.FileName, info.FileName);
+  }
 }
 
 TEST_F(ScanFileTest, ATruncatedOldFileIsReported) {
