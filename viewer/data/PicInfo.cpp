@@ -635,24 +635,21 @@ QString TPicInfo::CreateScanFile(const QString& dataFolder, int scanCounter, con
   const auto name = data::NewFileIn(folder, stemWithCounter, QStringLiteral(".d4w"));
   if (!name) return noFile;
 
-  // The texts are checked before the file is touched, so a refused name leaves no empty file.
+  // The texts are checked before the file is touched, so a refused name leaves no empty file;
+  // the record becomes the new scan only once its file exists.
   SlotWriter file0(0, L::kScanFileSize);
   const QDateTime now = QDateTime::currentDateTime();
-  Clear();
-  Date = SystemShortDate(now.date());
-  Time = SystemLongTime(now.time());
-  TypeCode = ScanType::Scan;
-  FileName = *name;
-  SampleBlock = 2;
-  ScanCount = QString::number(scanCounter);
-  SystemSN = QString::number(systemSerial);
+  const QString date = SystemShortDate(now.date());
+  const QString time = SystemLongTime(now.time());
+  const QString scanCount = QString::number(scanCounter);
+  const QString systemSN = QString::number(systemSerial);
   file0.Text(L::kCreatorVersion, 8, QStringLiteral("5.36"));
   const QString* texts[] = {&PatNr, &Name, &Vorname, &Birthday, &Local, &Diag, &Examiner, &Sex};
   for (int i = 0; i < 8; ++i) file0.Text(L::kPatNr + i * L::kTextWidth, L::kTextWidth, *texts[i]);
-  file0.Text(L::kDate, L::kTextWidth, Date);
-  file0.Text(L::kTime, L::kTextWidth, Time);
-  file0.Text(L::kSystemSN, L::kSerialWidth, SystemSN);
-  file0.Text(L::kScanCount, L::kSerialWidth, ScanCount);
+  file0.Text(L::kDate, L::kTextWidth, date);
+  file0.Text(L::kTime, L::kTextWidth, time);
+  file0.Text(L::kSystemSN, L::kSerialWidth, systemSN);
+  file0.Text(L::kScanCount, L::kSerialWidth, scanCount);
   file0.Text(L::kSkinType, L::kTextWidth, SkinType);
   file0.Text(L::kMisc1, L::kTextWidth, Misc1);
   file0.Text(L::kMisc2, L::kTextWidth, Misc2);
@@ -666,6 +663,14 @@ QString TPicInfo::CreateScanFile(const QString& dataFolder, int scanCounter, con
     Dialogs().Error(CreateErrorText());
     return noFile;
   }
+  Clear();
+  Date = date;
+  Time = time;
+  TypeCode = ScanType::Scan;
+  FileName = *name;
+  SampleBlock = 2;
+  ScanCount = scanCount;
+  SystemSN = systemSN;
   return *name;
 }
 

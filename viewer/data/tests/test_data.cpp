@@ -932,6 +932,28 @@ TEST_F(ScanFileTest, CreateScanFileFailures) {
   ASSERT_EQ(dialogs.Texts(FakeDialogs::Kind::Error).size(), 1);
   EXPECT_TRUE(dialogs.Texts().front().contains(u'Ł'));
   EXPECT_FALSE(QFileInfo::exists(Path("y 1.d4w")));
+
+  // A failed creation leaves the record as it was: no new name, date or cleared slots.
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("z 1.d4w")));
+  for (const QString& name : {QStringLiteral("Łukasz"), QStringLiteral("Lukas")}) {
+    SCOPED_TRACE(name.toStdString());
+    dialogs.calls.clear();
+    dialogs.confirmAnswers = {true};  // overwrite "z 1.d4w", which is a folder
+    TPicInfo q;
+    q.Name = name;
+    q.TypeCode = 1;
+    q.FileName = QStringLiteral("alt.d4w");
+    q.Date = QStringLiteral("01.01.2020");
+    q.SlotX1[0] = 7;
+    q.ScanCount = QStringLiteral("n.a.");
+    EXPECT_EQ(q.CreateScanFile(dir.path(), 1, QStringLiteral("z")), QStringLiteral("NO_FILE"));
+    EXPECT_FALSE(dialogs.Texts(FakeDialogs::Kind::Error).isEmpty());
+    EXPECT_EQ(q.TypeCode, 1);
+    EXPECT_EQ(q.FileName, QStringLiteral("alt.d4w"));
+    EXPECT_EQ(q.Date, QStringLiteral("01.01.2020"));
+    EXPECT_EQ(q.SlotX1[0], 7);
+    EXPECT_EQ(q.ScanCount, QStringLiteral("n.a."));
+  }
 }
 
 TEST_F(ScanFileTest, SaveScanInfoWritesItsSlotsAndGrowsAShortFile) {
