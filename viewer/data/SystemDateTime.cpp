@@ -5,7 +5,18 @@
 
 namespace zep {
 
-QString SystemShortDate(const QDate& date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
+// Windows' short dates carry four-digit years ("13.12.2026"), Qt's locale data mostly two
+// ("13.12.26"). Dates in scan files and logs are read by people for decades: keep the century.
+QString ShortDate(const QLocale& locale, const QDate& date) {
+  QString format = locale.dateFormat(QLocale::ShortFormat);
+  if (!format.contains(QStringLiteral("yyyy"))) {
+    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+    format.replace(twoDigitYear, QStringLiteral("yyyy"));
+  }
+  return locale.toString(date, format);
+}
+
+QString SystemShortDate(const QDate& date) { return ShortDate(QLocale::system(), date); }
 
 QString SystemLongTime(const QTime& time) {
   // The locale's long format names the time zone ("t"); the system's long time never did.

@@ -1,5 +1,6 @@
 // The patient log beside a scan: newest entry, appending changes, the audit trail list.
 #include "viewer/data/PatientLog.h"
+#include "viewer/data/SystemDateTime.h"
 #include "viewer/data/tests/Fixtures.h"
 
 #include "common/Dialogs.h"
@@ -142,4 +143,12 @@ TEST_F(PatientLogTest, ReadNewestLogEntry) {
   ASSERT_TRUE(entry.has_value());
   EXPECT_EQ(entry->Misc1, QStringLiteral("aus Log"));
   EXPECT_FALSE(ReadNewestLogEntry(dir.filePath("none.log")).has_value());
+}
+
+TEST(SystemDateTime, ShortDatesKeepTheCentury) {
+  const QDate date(2026, 12, 3);
+  struct Case { const char* locale; const char* text; };
+  for (const Case& c : std::initializer_list<Case>{{"de_DE", "03.12.2026"}, {"en_US", "12/3/2026"},
+                                                   {"en_GB", "03/12/2026"}, {"fr_FR", "03/12/2026"}})
+    EXPECT_EQ(zep::ShortDate(QLocale(QString::fromLatin1(c.locale)), date), QString::fromLatin1(c.text)) << c.locale;
 }
