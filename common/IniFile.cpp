@@ -151,23 +151,41 @@ double IniFile::ReadFloat(const QString& section, const QString& key, double fal
   return ParseFloat(*text, SystemDecimalSeparator()).value_or(fallback);
 }
 
+namespace {
+// The replaced key keeps its place and the spelling it has in the file.
+bool SetValue(Ini& ini, const QString& section, const QString& key, const std::string& value) {
+  std::string name = Bytes(key);
+  const Ini::Entry wanted(name.c_str());
+  const Ini::Entry::KeyOrder less;
+  Ini::TNamesDepend keys;
+  ini.GetAllKeys(Bytes(section).c_str(), keys);
+  for (const auto& entry : keys)
+    if (!less(entry, wanted) && !less(wanted, entry)) {
+      name = entry.pItem;
+      break;
+    }
+  return ini.SetValue(Bytes(section).c_str(), name.c_str(), value.c_str(), nullptr, true) >= 0;
+}
+
+bool Writable(const QString& section, const QString& key) { return ToAnsi(section) && ToAnsi(key); }
+}  // namespace
+
 bool IniFile::WriteString(const QString& section, const QString& key, const QString& value) const {
   const auto bytes = ValueBytes(value);
-  if (!bytes || !ToAnsi(section) || !ToAnsi(key)) return false;
-  return Modify(path_, [&](Ini& ini) {
-    // The replaced key keeps its place and the spelling it has in the file.
-    std::string name = Bytes(key);
-    const Ini::Entry wanted(name.c_str());
-    const Ini::Entry::KeyOrder less;
-    Ini::TNamesDepend keys;
-    ini.GetAllKeys(Bytes(section).c_str(), keys);
-    for (const auto& entry : keys)
-      if (!less(entry, wanted) && !less(wanted, entry)) {
-        name = entry.pItem;
-        break;
-      }
-    return ini.SetValue(Bytes(section).c_str(), name.c_str(), bytes->c_str(), nullptr, true) >= 0;
+  if (!bytes || !Writable(section, key)) return false;
+  return Modify(path_, [&](Ini& ini) { return SetValue(ini, section, key, *bytes); });
+}
+
+bool IniFile::WriteStrings(const std::vector<Value>& values) const {
+  bool all = true;
+  const bool saved = Modify(path_, [&](Ini& ini) {
+    for (const Value& v : values) {
+      const auto bytes = ValueBytes(v.value);
+      all = bytes && Writable(v.section, v.key) && SetValue(ini, v.section, v.key, *bytes) && all;
+    }
+    return true;
   });
+  return saved && all;
 }
 
 bool IniFile::WriteInteger(const QString& section, const QString& key, int value) const {
@@ -175,7 +193,7 @@ bool IniFile::WriteInteger(const QString& section, const QString& key, int value
 }
 
 bool IniFile::WriteBool(const QString& section, const QString& key, bool value) const {
-  return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+  return WriteString(section, key, BoolText(value));
 }
 
 bool IniFile::WriteFloat(const QString& section, const QString& key, double value) const {

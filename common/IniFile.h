@@ -6,6 +6,7 @@
 // comments that no call names are written back as they were.
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace zep {
 
@@ -29,6 +30,17 @@ class IniFile {
   bool WriteInteger(const QString& section, const QString& key, int value) const;
   bool WriteBool(const QString& section, const QString& key, bool value) const;
   bool WriteFloat(const QString& section, const QString& key, double value) const;
+
+  struct Value {
+    QString section, key, value;
+  };
+  // Many values in one pass over the file, as WriteString would write them one after the
+  // other: a save of the whole settings record reads and replaces the file once, not once a
+  // key. A value the code page cannot hold is left out and makes the result false; the
+  // others are written.
+  bool WriteStrings(const std::vector<Value>& values) const;
+  // How WriteBool stores a boolean.
+  static QString BoolText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
   bool EraseSection(const QString& section) const;
   bool DeleteKey(const QString& section, const QString& key) const;

@@ -147,6 +147,24 @@ TEST_F(IniTest, LineBreaksInAValueCannotCreateKeysOrSections) {
   EXPECT_FALSE(ini.ValueExists("ScanOut", "SaveScan"));
 }
 
+TEST_F(IniTest, ManyValuesAreWrittenInOnePassAsSingleWritesWould) {
+  WriteAll(path(), "[Misc]\r\nlanguage=3\r\nOther=x\r\n");
+  IniFile ini(path());
+  const bool ok = ini.WriteStrings({{"Misc", "Language", "1"},
+                                    {"Misc", "Name", "Zeile\r\n[ScanOut]"},
+                                    {"Misc", "Bad", QString::fromUtf8("Ωmega")},
+                                    {"System", "NoBorder", IniFile::BoolText(true)}});
+  EXPECT_FALSE(ok);  // one value could not be held by the code page
+  EXPECT_EQ(ini.ReadSections(), QStringList({"Misc", "System"}));
+  EXPECT_EQ(ini.ReadSection("Misc"), QStringList({"language", "Other", "Name"}));
+  EXPECT_EQ(ini.ReadInteger("Misc", "Language", 0), 1);
+  EXPECT_EQ(ini.ReadString("Misc", "Name", ""), "Zeile [ScanOut]");
+  EXPECT_FALSE(ini.ValueExists("Misc", "Bad"));
+  EXPECT_TRUE(ini.ReadBool("System", "NoBorder", false));
+  EXPECT_TRUE(ini.WriteStrings({{"Misc", "Other", "y"}}));
+  EXPECT_EQ(ini.ReadString("Misc", "Other", ""), "y");
+}
+
 TEST_F(IniTest, TextIsStoredInTheAnsiCodePage) {
   IniFile ini(path());
   ASSERT_TRUE(ini.WriteString("Labels", "Name", QString::fromUtf8("Müller ß €")));

@@ -148,10 +148,10 @@ SettingValue ValueOf(const Key& key, const S& s) {
   return v;
 }
 
-bool Write(const IniFile& file, const SettingValue& v) {
-  if (const int* number = std::get_if<int>(&v.value)) return file.WriteInteger(v.section, v.key, *number);
-  if (const bool* flag = std::get_if<bool>(&v.value)) return file.WriteBool(v.section, v.key, *flag);
-  return file.WriteString(v.section, v.key, std::get<QString>(v.value));
+QString StoredText(const SettingValue& v) {
+  if (const int* number = std::get_if<int>(&v.value)) return QString::number(*number);
+  if (const bool* flag = std::get_if<bool>(&v.value)) return IniFile::BoolText(*flag);
+  return std::get<QString>(v.value);
 }
 
 }  // namespace
@@ -202,9 +202,9 @@ std::vector<SettingValue> SettingsInSaveOrder(const TProgramSettings& s) {
 
 bool SaveSettings(const TProgramSettings& s, const IniFile& file) {
   QDir().mkpath(QFileInfo(file.Path()).absolutePath());
-  bool ok = true;
-  for (const SettingValue& value : SettingsInSaveOrder(s)) ok = Write(file, value) && ok;
-  return ok;
+  std::vector<IniFile::Value> values;
+  for (const SettingValue& value : SettingsInSaveOrder(s)) values.push_back({value.section, value.key, StoredText(value)});
+  return file.WriteStrings(values);
 }
 
 TProgramSettings& ProgramSettings() {
