@@ -1,6 +1,6 @@
 // Loading a scan file: LoadFromFile of a version-9 file against a plain read of the same
 // 402767 bytes. The loader should stay within 1.5 times the plain read.
-#include "tools/phantom/PhantomFiles.h"
+#include "phantom/PhantomFiles.h"
 #include "viewer/data/PicInfo.h"
 
 #include <QCoreApplication>

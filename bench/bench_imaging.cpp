@@ -1,7 +1,7 @@
 // Imaging speed: each operation against a plain baseline of the same size in the same run.
 // Pictures against a memcpy of the output bitmap's bytes; sample operations against one pass
 // of a 256-entry lookup table over the 393216 samples.
-#include "tools/phantom/PhantomFiles.h"
+#include "phantom/PhantomFiles.h"
 #include "viewer/data/FileInfo.h"
 #include "viewer/data/PicInfo.h"
 #include "viewer/imaging/Adjustment.h"

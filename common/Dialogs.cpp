@@ -37,36 +37,4 @@ std::optional<QString> StderrDialogs::Prompt(const QString&, const QString& text
   return std::nullopt;
 }
 
-FakeDialogs::FakeDialogs() : previous_(SetDialogs(this)) {}
-FakeDialogs::~FakeDialogs() { SetDialogs(previous_); }
-
-bool FakeDialogs::Confirm(const QString& text) {
-  calls.push_back({Kind::Confirm, text});
-  if (confirmAnswers.empty()) return false;
-  const bool answer = confirmAnswers.front();
-  confirmAnswers.pop_front();
-  return answer;
-}
-
-std::optional<QString> FakeDialogs::Prompt(const QString&, const QString& text, const QString&) {
-  calls.push_back({Kind::Prompt, text});
-  if (promptAnswers.empty()) return std::nullopt;
-  auto answer = promptAnswers.front();
-  promptAnswers.pop_front();
-  return answer;
-}
-
-QStringList FakeDialogs::Texts() const {
-  QStringList texts;
-  for (const auto& c : calls) texts << c.text;
-  return texts;
-}
-
-QStringList FakeDialogs::Texts(Kind kind) const {
-  QStringList texts;
-  for (const auto& c : calls)
-    if (c.kind == kind) texts << c.text;
-  return texts;
-}
-
 }  // namespace zep

@@ -10,7 +10,7 @@
 //
 // Tests and demos steer it with a small command language (see Command()), given in code, in
 // HRX_SIM_COMMANDS at start, or appended to the HRX_SIM_CONTROL file while it runs.
-#include "tools/phantom/SkinModel.h"
+#include "phantom/SkinModel.h"
 #include "usbdev/Transport.h"
 
 #include <atomic>

@@ -1,4 +1,5 @@
 #include "common/Dialogs.h"
+#include "testing/FakeDialogs.h"
 #include "common/FixedSlot.h"
 #include "common/IniFile.h"
 #include "common/LegacyText.h"

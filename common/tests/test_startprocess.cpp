@@ -1,5 +1,5 @@
 #include "common/StartProcess.h"
-#include "common/tests/CoreApplicationTest.h"
+#include "testing/CoreApplicationTest.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "scan/TZEP.h"
 
 #include "common/Dialogs.h"
+#include "testing/FakeDialogs.h"
 #include "usbdev/Device.h"
 #include "usbdev/Simulator.h"
 #include "usbdev/testing/RecordingTransport.h"

@@ -1,7 +1,7 @@
 // zeptool phantom: synthetic scan and series files of every format from the skin model.
 #include "tools/zeptool/Command.h"
 
-#include "tools/phantom/PhantomFiles.h"
+#include "phantom/PhantomFiles.h"
 
 #include <cstdio>
 

@@ -3,6 +3,7 @@
 #include "viewer/data/tests/Fixtures.h"
 
 #include "common/Dialogs.h"
+#include "testing/FakeDialogs.h"
 #include "common/IniFile.h"
 
 #include <QDir>

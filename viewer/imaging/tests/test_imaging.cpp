@@ -1,4 +1,5 @@
 #include "common/Dialogs.h"
+#include "testing/FakeDialogs.h"
 #include "viewer/data/PicInfo.h"
 #include "viewer/data/PicInfo3D.h"
 #include "viewer/imaging/Adjustment.h"

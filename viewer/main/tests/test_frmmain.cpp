@@ -1,4 +1,5 @@
 #include "common/Dialogs.h"
+#include "testing/FakeDialogs.h"
 #include "viewer/imaging/ColourTables.h"
 #include "viewer/imaging/FilePreview.h"
 #include "viewer/main/Language.h"

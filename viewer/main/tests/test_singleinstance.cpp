@@ -1,7 +1,7 @@
 #include "viewer/main/SingleInstance.h"
 
 #include "common/IniFile.h"
-#include "common/tests/CoreApplicationTest.h"
+#include "testing/CoreApplicationTest.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

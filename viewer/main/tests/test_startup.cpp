@@ -1,5 +1,6 @@
 #include "common/Dialogs.h"
-#include "common/tests/CoreApplicationTest.h"
+#include "testing/FakeDialogs.h"
+#include "testing/CoreApplicationTest.h"
 #include "viewer/main/DataFolder.h"
 #include "viewer/main/IntroTexts.h"
 #include "viewer/main/Language.h"

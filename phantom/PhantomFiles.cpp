@@ -1,6 +1,6 @@
-#include "tools/phantom/PhantomFiles.h"
+#include "phantom/PhantomFiles.h"
 
-#include "tools/phantom/SkinModel.h"
+#include "phantom/SkinModel.h"
 #include "viewer/data/ScanFileLayout.h"
 #include "viewer/data/SystemDateTime.h"
 
