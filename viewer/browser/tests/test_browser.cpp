@@ -2,10 +2,13 @@
 // placeholder rows, sub-folders, and the contact export's bytes.
 #include "viewer/browser/ContactExport.h"
 #include "viewer/browser/ScanListing.h"
+#include "viewer/browser/ScanOperations.h"
 #include "viewer/data/ListData.h"
 #include "viewer/data/tests/Fixtures.h"
 
 #include "common/IniFile.h"
+#include "testing/FakeDialogs.h"
+#include "viewer/data/PicInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -316,6 +319,88 @@ TEST_F(BrowserTest, ContactExportBytes) {
   EXPECT_FALSE(exporter.Begin(Path("missing/x.txt"), labels));
   EXPECT_EQ(ContactExportFileName("/p", QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))),
             "/p/Contact_Details_2026-01-02_03-04-05.txt");
+}
+
+}  // namespace
+
+// ---- scan operations ----
+
+namespace {
+
+class ScanOperationsTest : public BrowserTest {};
+
+TEST_F(ScanOperationsTest, DeletingAScanTakesExactlyItsCompanions) {
+  const QString scan = Path("s.d4w");
+  WriteScan(scan, {.name = "S"});
+  for (const char* suffix : {".log", "SL1", "SL2", "SL3", "1.jpg", "2.jpg", ".jpg"}) Write(scan + suffix, "x");
+  WriteScan(Path("other.d4w"), {.name = "O"});
+  Write(Path("s.d4w.txt"), "measurement export stays");
+  // A companion that cannot be deleted is reported with its prefix and the rest still goes.
+  MakeFolder("s.d4wX");
+  Write(Path("s.d4wX/inside"), "x");
+  MakeFolder("s.d4wSL4");
+  Write(Path("s.d4wSL4/inside"), "x");
+
+  FakeDialogs dialogs;
+  EXPECT_TRUE(DeleteScanWithCompanions(scan, dialogs));
+  QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+  EXPECT_EQ(left, (QStringList{"other.d4w", "s.d4w.txt", "s.d4wSL4", "s.d4wX"}));
+  EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Error),
+            (QStringList{"X-File: Fehler beim Loeschen des Scans.\rBitte versuchen Sie es erneut.",
+                         "ScanLoop-File (4) :Fehler beim Loeschen des Scans.\rBitte versuchen Sie es erneut."}));
+
+  // A scan that cannot be deleted stops the operation with the error box.
+  FakeDialogs again;
+  EXPECT_FALSE(DeleteScanWithCompanions(Path("missing.d4w"), again));
+  EXPECT_EQ(again.Texts(), QStringList{DeleteErrorText()});
+}
+
+TEST_F(ScanOperationsTest, SaveAsCopiesCompanionsAndNeverOverwrites) {
+  const QString scan = Path("a.d4w");
+  WriteScan(scan, {.name = "A"});
+  Write(scan + ".log", "log");
+  Write(scan + "SL1", "frame");
+  Write(scan + "1.jpg", "picture");
+  EXPECT_TRUE(CopyScanWithCompanions(scan, Path("b.d4w")));
+  for (const char* suffix : {"", ".log", "SL1", "1.jpg"})
+    EXPECT_EQ(test::ReadFile(Path("b.d4w") + suffix), test::ReadFile(scan + suffix)) << suffix;
+
+  Write(Path("c.d4w"), "someone else's");
+  EXPECT_FALSE(CopyScanWithCompanions(scan, Path("c.d4w")));
+  EXPECT_EQ(test::ReadFile(Path("c.d4w")), "someone else's");
+  EXPECT_FALSE(QFileInfo::exists(Path("c.d4w.log")));
+}
+
+TEST(ScanOperations, OpenScansTitleColoursAndRefusals) {
+  OpenScans open;
+  open.Add("/D/Scan.d4w");
+  open.Add("/d/scan.d4w");
+  open.Add("/a.3d4");
+  EXPECT_TRUE(open.Contains("/d/SCAN.D4W"));
+  open.Remove("/d/scan.d4w");
+  EXPECT_TRUE(open.Contains("/d/scan.d4w"));  // one occurrence was taken, one stays
+  open.Remove("/D/scan.D4W");
+  EXPECT_FALSE(open.Contains("/d/scan.d4w"));
+  EXPECT_EQ(open.Count(), 1);
+
+  TPicInfo pic;
+  pic.Date = "01.02.2026";
+  pic.Time = "10:11:12";
+  pic.Diag = QString(31, u'd');
+  pic.Local = QString(30, u'l');
+  EXPECT_EQ(ViewerTitle(pic), "01.02.2026 / 10:11 / " + QString(30, u'd') + "... / " + QString(30, u'l'));
+  EXPECT_TRUE(ViewerLimitText().contains("(50)"));
+
+  std::vector<int> steps{0};
+  for (int i = 0; i < 8; ++i) steps.push_back(NextColourScale(steps.back()));
+  EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 0, 1}));
+  EXPECT_EQ(RightClickColourScale(6), 4);
+  EXPECT_EQ(RightClickColourScale(4), 6);
+  EXPECT_EQ(RightClickColourScale(0), 6);
+
+  EXPECT_TRUE(IsStandardDataFolder("/home/u/Data", "/home/u/Data/"));
+  EXPECT_FALSE(IsStandardDataFolder("/home/u/Data/sub", "/home/u/Data"));
+  EXPECT_FALSE(IsStandardDataFolder("/x", ""));
 }
 
 }  // namespace
