@@ -1,5 +1,6 @@
 // The scan list: which files are listed, their columns, the patient log, the filter, colours,
 // placeholder rows, sub-folders, and the contact export's bytes.
+#include "viewer/browser/BrowserModel.h"
 #include "viewer/browser/ContactExport.h"
 #include "viewer/browser/ScanListing.h"
 #include "viewer/browser/ScanOperations.h"
@@ -9,7 +10,10 @@
 #include "common/IniFile.h"
 #include "testing/FakeDialogs.h"
 #include "viewer/data/PicInfo.h"
+#include "viewer/main/UnitGlobal.h"
 
+#include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -401,6 +405,133 @@ TEST(ScanOperations, OpenScansTitleColoursAndRefusals) {
   EXPECT_TRUE(IsStandardDataFolder("/home/u/Data", "/home/u/Data/"));
   EXPECT_FALSE(IsStandardDataFolder("/home/u/Data/sub", "/home/u/Data"));
   EXPECT_FALSE(IsStandardDataFolder("/x", ""));
+}
+
+}  // namespace
+
+// ---- the browser's UI model ----
+
+namespace {
+
+class BrowserModelTest : public BrowserTest {
+ protected:
+  BrowserModelTest() { settings.VSTDatumsanzeige = false; }
+  // The listing in slices, as the window's event loop runs it.
+  void WaitForListing() {
+    for (int i = 0; i < 10000 && model.Listing(); ++i) QCoreApplication::processEvents();
+    ASSERT_FALSE(model.Listing());
+  }
+  int argc = 1;
+  char name[5] = "test";
+  char* argv[2] = {name, nullptr};
+  QCoreApplication app{argc, argv};
+  TProgramSettings settings;
+  FakeDialogs dialogs;
+  int saves = 0;
+  BrowserModel model{settings, dialogs, [this] { ++saves; }};
+  QAbstractItemModelTester tester{model.List(), QAbstractItemModelTester::FailureReportingMode::Warning};
+};
+
+TEST_F(BrowserModelTest, ListsInSlicesFocusesTheFirstRowAndCountsInTheTooltip) {
+  for (int i = 0; i < 150; ++i) WriteScan(Path(QStringLiteral("s%1.d4w").arg(i, 3, 10, QChar(u'0'))), {.name = "N"});
+  std::vector<int> focused;
+  QObject::connect(&model, &BrowserModel::focusChanged, [&](int row) { focused.push_back(row); });
+  model.FolderChosen(dir.path());
+  EXPECT_EQ(settings.LastPath, dir.path());
+  EXPECT_TRUE(model.Listing());
+  EXPECT_EQ(model.Tooltip(), "0 Scans");
+  WaitForListing();
+  EXPECT_EQ(model.List()->Count(), 150);
+  EXPECT_EQ(model.Tooltip(), "150 Scans");
+  EXPECT_EQ(focused, std::vector<int>{0});
+  EXPECT_EQ(model.Focused()->info.FileName, Path("s000.d4w"));
+  EXPECT_EQ(model.List()->data(model.List()->index(0, kColFileName), Qt::DisplayRole).toString(), Path("s000.d4w"));
+  EXPECT_TRUE(model.FindRow(Path("s120.d4w")));
+  EXPECT_EQ(model.FocusedRow(), 120);
+  EXPECT_FALSE(model.FindRow(Path("S120.d4w")));
+}
+
+TEST_F(BrowserModelTest, FilterRecursionAndCancel) {
+  MakeFolder("sub");
+  WriteScan(Path("a.d4w"), {.name = "Alpha"});
+  WriteScan(Path("sub/b.d4w"), {.name = "Beta"});
+  auto names = [&] {
+    QStringList list;
+    for (int i = 0; i < model.List()->Count(); ++i) list << model.List()->Row(i)->info.Name;
+    return list;
+  };
+  model.ListFolder(dir.path());
+  model.RunListing();
+  EXPECT_EQ(names(), QStringList{"Alpha"});
+
+  model.SetFilterText("bet");
+  model.FilterEnter();  // "Filter:" not ticked: nothing happens
+  EXPECT_FALSE(model.Listing());
+  model.SetRecursive(true);
+  EXPECT_TRUE(model.CounterVisible());
+  model.RunListing();
+  EXPECT_FALSE(model.CounterVisible());
+  EXPECT_EQ(names(), (QStringList{"Alpha", "Beta"}));
+  EXPECT_EQ(model.Tooltip(), "2 Scans");
+  model.SetFilterOn(true);
+  model.RunListing();
+  EXPECT_EQ(names(), QStringList{"Beta"});
+
+  // "Abbrechen" during the sub-folder listing: the folder alone, recursion switched off.
+  model.SetFilterOn(false);
+  model.CancelSubfolders();
+  EXPECT_FALSE(model.Recursive());
+  model.RunListing();
+  EXPECT_EQ(names(), QStringList{"Alpha"});
+  EXPECT_EQ(model.List()->headerData(kColName, Qt::Horizontal, Qt::DisplayRole).toString(), "Name");
+  settings.EigeneLabels = true;
+  settings.LabelName = "Nachname:";
+  EXPECT_EQ(model.List()->headerData(kColName, Qt::Horizontal, Qt::DisplayRole).toString(), "Nachname:");
+  EXPECT_EQ(model.List()->headerData(kColFileName, Qt::Horizontal, Qt::DisplayRole).toString(), "Dateiname");
+}
+
+TEST_F(BrowserModelTest, UnreadableFilesAreReportedAndTheListingGoesOn) {
+  WriteScan(Path("a.d4w"), {.name = "Alpha"});
+  WriteScan(Path("b.d4w"), {.name = "Beta"});
+  model.ListFolder(dir.path());  // the folder's entries are read now, the files later
+  ASSERT_TRUE(QFile::remove(Path("a.d4w")));
+  WaitForListing();
+  EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Error), QStringList{FileAccessErrorText()});
+  EXPECT_EQ(model.List()->Count(), 1);
+  EXPECT_EQ(model.Tooltip(), "1 Scans");
+}
+
+TEST_F(BrowserModelTest, DateColumnPlaceIsSavedAtOnce) {
+  std::vector<bool> moves;
+  QObject::connect(&model, &BrowserModel::dateColumnMoved, [&](bool first) { moves.push_back(first); });
+  model.HeaderClicked();
+  model.HeaderClicked();
+  EXPECT_EQ(moves, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(settings.VSTDatumsanzeige);
+  EXPECT_EQ(saves, 2);
+}
+
+TEST_F(BrowserModelTest, ContactExportRidesOnOneListingOnly) {
+  WriteScan(Path("a.d4w"), {.patNr = "1", .name = "Alpha"});
+  model.ListFolder(dir.path());
+  model.RunListing();
+  MakeFolder("program");
+  QString written;
+  QObject::connect(&model, &BrowserModel::exportFinished, [&](const QString& p) { written = p; });
+  ASSERT_TRUE(model.ExportContacts(Path("program"), QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9))));
+  EXPECT_TRUE(model.ExportActive());
+  model.RunListing();
+  EXPECT_FALSE(model.ExportActive());
+  EXPECT_EQ(written, Path("program/Contact_Details_2026-05-06_07-08-09.txt"));
+  const QByteArray once = test::ReadFile(written);
+  EXPECT_TRUE(once.endsWith("\r\n1 \tAlpha \t \t \t \t \t \t \t \r\n")) << once.constData();
+  model.Relist();
+  model.RunListing();
+  EXPECT_EQ(test::ReadFile(written), once);
+
+  EXPECT_FALSE(model.ExportContacts(Path("no/such/folder"), QDateTime::currentDateTime()));
+  EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Error).size(), 1);
+  EXPECT_FALSE(model.Listing());
 }
 
 }  // namespace
