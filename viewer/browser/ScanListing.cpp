@@ -18,37 +18,70 @@ QString Join(const QString& folder, const QString& name) {
   return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
 }
 
-// The entries of a folder as the file system gives them, without "." and "..", ordered by name
-// without regard to case (the order the scan list shows). Names that do not survive the trip
-// through the file-name encoding cannot be opened again by name and are left out. nullopt when
-// the folder cannot be read.
+// The entries of a folder without "." and "..", in the order Windows' file system gives them:
+// by name compared in upper case (so "aZb" comes before "a_b"). Names that do not survive the
+// trip through the file-name encoding cannot be opened again by name and are left out. nullopt
+// when the folder cannot be read.
 template <typename Entry>
 std::optional<std::vector<Entry>> ReadFolder(const QString& folder) {
   const QByteArray encoded = QFile::encodeName(folder);
   DIR* dir = ::opendir(encoded.constData());
   if (!dir) return std::nullopt;
   const int dirFd = ::dirfd(dir);
-  std::vector<Entry> entries;
+  struct Keyed {
+    QString key;
+    Entry entry;
+  };
+  std::vector<Keyed> keyed;
   while (const dirent* d = ::readdir(dir)) {
-    const QByteArray raw(d->d_name);
-    if (raw == "." || raw == "..") continue;
+    const char* raw = d->d_name;
+    if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) continue;
     const QString name = QFile::decodeName(raw);
     if (QFile::encodeName(name) != raw) continue;
     Entry entry;
     entry.name = name;
     struct stat st {};
-    if (::fstatat(dirFd, d->d_name, &st, 0) == 0) {
+    if (::fstatat(dirFd, raw, &st, 0) == 0) {
       entry.directory = S_ISDIR(st.st_mode);
       entry.size = S_ISREG(st.st_mode) ? static_cast<qint64>(st.st_size) : 0;
     }
-    entries.push_back(std::move(entry));
+    keyed.push_back({name.toUpper(), std::move(entry)});
   }
   ::closedir(dir);
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a.name < b.name;
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return a.key != b.key ? a.key < b.key : a.entry.name < b.entry.name;
   });
+  std::vector<Entry> entries;
+  entries.reserve(keyed.size());
+  for (Keyed& k : keyed) entries.push_back(std::move(k.entry));
   return entries;
+}
+
+// The sub-folders of a folder in listing order, for counting them: the file system says which
+// entries are folders, so files need no look-up of their own here.
+std::optional<QStringList> ReadSubfolders(const QString& folder) {
+  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+  if (!dir) return std::nullopt;
+  const int dirFd = ::dirfd(dir);
+  QStringList names;
+  while (const dirent* d = ::readdir(dir)) {
+    const char* raw = d->d_name;
+    if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) continue;
+    bool isDir = d->d_type == DT_DIR;
+    if (d->d_type == DT_UNKNOWN || d->d_type == DT_LNK) {
+      struct stat st {};
+      isDir = ::fstatat(dirFd, raw, &st, 0) == 0 && S_ISDIR(st.st_mode);
+    }
+    if (!isDir) continue;
+    const QString name = QFile::decodeName(raw);
+    if (QFile::encodeName(name) == raw) names << name;
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    const QString ka = a.toUpper(), kb = b.toUpper();
+    return ka != kb ? ka < kb : a < b;
+  });
+  return names;
 }
 
 // The same folder reached again through a link is the same folder: it is visited once.
@@ -165,12 +198,11 @@ bool FolderListing::StepCounting(int& budget) {
   const QString folder = countQueue_.back();
   countQueue_.pop_back();
   --budget;
-  const auto entries = ReadFolder<Entry>(folder);
-  if (!entries) return false;
+  const auto subfolders = ReadSubfolders(folder);
+  if (!subfolders) return false;
   // Pushed in reverse so that the folders are taken in listing order.
-  for (auto it = entries->rbegin(); it != entries->rend(); ++it) {
-    if (!it->directory) continue;
-    const QString sub = Join(folder, it->name);
+  for (auto it = subfolders->rbegin(); it != subfolders->rend(); ++it) {
+    const QString sub = Join(folder, *it);
     if (counted_.contains(Identity(sub))) continue;
     counted_.insert(Identity(sub));
     ++subfoldersToVisit_;
@@ -213,7 +245,7 @@ bool FolderListing::StepListing(int& budget) {
   Frame& frame = stack_.back();
   if (!frame.filesDone) {
     if (frame.next < frame.entries.size()) {
-      const Entry entry = frame.entries[frame.next++];
+      const Entry& entry = frame.entries[frame.next++];
       if (!entry.directory) ReadEntry(frame, entry);
       ++progressValue_;
       --budget;

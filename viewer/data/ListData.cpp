@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zep::data {
@@ -16,17 +15,12 @@ constexpr qint64 kHeaderBytes = layout::kTime + layout::kTextWidth;
 constexpr qint64 kOldHeaderBytes = 225;
 constexpr qint64 kOldZep20Size = 131306;
 
-// One open file descriptor that closes itself; refuses anything but a regular file.
+// One open file descriptor that closes itself. Opened without blocking, so that a FIFO in the
+// place of a scan never waits for a writer; reading at an offset then fails on it.
 class RegularFile {
  public:
   explicit RegularFile(const QString& path) {
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0) return;
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-      ::close(fd_);
-      fd_ = -1;
-    }
   }
   ~RegularFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -53,8 +47,10 @@ class RegularFile {
   int fd_ = -1;
 };
 
-void ReadNewHeader(const RegularFile& file, qint64 size, TFileInfo& record) {
-  const SlotReader header(file.ReadAt(0, kHeaderBytes), 0);
+bool ReadNewHeader(const RegularFile& file, qint64 size, TFileInfo& record) {
+  QByteArray bytes = file.ReadAt(0, kHeaderBytes);
+  if (bytes.isEmpty()) return false;
+  const SlotReader header(std::move(bytes), 0);
   record.PatNr = header.Text(layout::kPatNr);
   record.Name = header.Text(layout::kName);
   record.Vorname = header.Text(layout::kVorname);
@@ -69,12 +65,15 @@ void ReadNewHeader(const RegularFile& file, qint64 size, TFileInfo& record) {
     record.SkinType = SlotReader(file.ReadAt(layout::kSkinType, layout::kTextWidth), layout::kSkinType).Text(layout::kSkinType);
   else
     record.SkinType = SkinTypeMissingText();
+  return true;
 }
 
 // Old headers: OEM texts one after the other; the oldest layout has a one byte shorter
 // diagnosis, which moves the sex field with it.
-void ReadOldHeader(const RegularFile& file, qint64 size, TFileInfo& record) {
-  const SlotReader old(file.ReadAt(0, kOldHeaderBytes), 0);
+bool ReadOldHeader(const RegularFile& file, qint64 size, TFileInfo& record) {
+  QByteArray bytes = file.ReadAt(0, kOldHeaderBytes);
+  if (bytes.isEmpty()) return false;
+  const SlotReader old(std::move(bytes), 0);
   auto text = [&](qint64 offset, int width) { return Decode(CodePage::Oem, old.View(offset, width)); };
   const bool zep20 = size == kOldZep20Size;
   const int diagWidth = zep20 ? 73 : 74;
@@ -84,6 +83,7 @@ void ReadOldHeader(const RegularFile& file, qint64 size, TFileInfo& record) {
   record.Local = text(60, 81);
   record.Diag = text(141, diagWidth);
   record.Sex = text(141 + diagWidth + 8, 2);
+  return true;
 }
 
 }  // namespace
@@ -110,11 +110,9 @@ ListDataResult ReadListData(const QString& path, qint64 size, TFileInfo& record)
   if (!IsListedType(record.Type)) return ListDataResult::NotListed;
   const RegularFile file(path);
   if (!file.IsOpen()) return ListDataResult::Unreadable;
-  if (record.Type == ScanType::OldFormat || record.Type == ScanType::OldSeries)
-    ReadOldHeader(file, size, record);
-  else
-    ReadNewHeader(file, size, record);
-  return ListDataResult::Read;
+  const bool old = record.Type == ScanType::OldFormat || record.Type == ScanType::OldSeries;
+  const bool read = old ? ReadOldHeader(file, size, record) : ReadNewHeader(file, size, record);
+  return read ? ListDataResult::Read : ListDataResult::Unreadable;
 }
 
 QString OldZep20NameText() { return QStringLiteral("alter ZEP20 Scan"); }

@@ -535,3 +535,10 @@ TEST_F(BrowserModelTest, ContactExportRidesOnOneListingOnly) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(BrowserTest, OrderIsWindowsUpperCaseOrder) {
+  for (const char* name : {"a_b.d4w", "aZb.d4w", "Ab.d4w", "ab2.d4w"}) WriteScan(Path(name), {.name = name});
+  EXPECT_EQ(Names(ListFolder(dir.path(), {})), (QStringList{"Ab.d4w", "ab2.d4w", "aZb.d4w", "a_b.d4w"}));
+}
+}  // namespace
