@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,6 +37,16 @@ namespace {
 
 constexpr int kLargePreviewWidth = 504;
 constexpr int kLargePreviewHeight = 357;
+// The large layout of the right panel.
+constexpr int kRowHeight = 21;
+constexpr int kHeaderHeight = 22;
+constexpr int kFilterPanelHeight = 60;
+constexpr int kPreviewPanelHeight = 128;
+constexpr int kPreviewWidth = 111;
+constexpr int kPreviewHeight = 94;
+constexpr int kCameraWidth = 30;
+constexpr int kCameraHeight = 25;
+constexpr int kCameraLeft = 81;
 
 QString Tr(const char* text) { return QCoreApplication::translate("TfrmMain", text); }
 
@@ -226,6 +237,7 @@ void TScanBrowser::BuildFilterPanel() {
   panel->setObjectName(QStringLiteral("pnlFilter"));
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(0, 0, 0, 0);
+  panel->setFixedHeight(kFilterPanelHeight);
   cbFilter_ = new QCheckBox(panel);
   cbFilter_->setObjectName(QStringLiteral("cbFilter"));
   edFilter_ = new QLineEdit(panel);
@@ -276,7 +288,9 @@ void TScanBrowser::BuildList() {
   vstScans_->setShowGrid(false);
   vstScans_->setWordWrap(false);
   vstScans_->verticalHeader()->hide();
-  vstScans_->verticalHeader()->setDefaultSectionSize(vstScans_->fontMetrics().height() + 4);
+  vstScans_->verticalHeader()->setMinimumSectionSize(kRowHeight);
+  vstScans_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  vstScans_->horizontalHeader()->setFixedHeight(kHeaderHeight);
   vstScans_->setContextMenuPolicy(Qt::CustomContextMenu);
   QHeaderView* header = vstScans_->horizontalHeader();
   header->setSectionsMovable(true);
@@ -302,34 +316,45 @@ void TScanBrowser::BuildList() {
 }
 
 void TScanBrowser::BuildPreview() {
-  auto* panel = new QWidget(this);
+  auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("pnlPreview"));
-  auto* column = new QVBoxLayout(panel);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(2);
+  panel->setFixedHeight(kPreviewPanelHeight);
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 2, 0, 2);
+  auto* left = new QVBoxLayout;
   lblPreviewCaption_ = new QLabel(panel);
   lblPreviewCaption_->setObjectName(QStringLiteral("lblPreview"));
-  column->addWidget(lblPreviewCaption_);
+  left->addWidget(lblPreviewCaption_);
   imgPreview_ = new QLabel(panel);
   imgPreview_->setObjectName(QStringLiteral("imgPreview"));
-  imgPreview_->setFixedSize(256, 96);
-  imgPreview_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  imgPreview_->setFixedSize(kPreviewWidth, kPreviewHeight);
   imgPreview_->setScaledContents(true);
+  imgPreview_->setCursor(Qt::PointingHandCursor);
   imgPreview_->installEventFilter(this);
-  column->addWidget(imgPreview_, 0, Qt::AlignHCenter);
+  left->addWidget(imgPreview_);
+  left->addStretch(1);
+  row->addLayout(left);
+  // The camera thumbnail sits in the preview's top-right corner.
   imgCamera_ = new QLabel(imgPreview_);
   imgCamera_->setObjectName(QStringLiteral("imgCamera"));
-  imgCamera_->setGeometry(256 - 64 - 2, 2, 64, 48);
+  imgCamera_->setGeometry(kCameraLeft, 0, kCameraWidth, kCameraHeight);
   imgCamera_->setScaledContents(true);
   imgCamera_->hide();
+  auto* right = new QVBoxLayout;
   lblTissue_ = new QLabel(panel);
   lblTissue_->setObjectName(QStringLiteral("lblTissue"));
-  column->addWidget(lblTissue_);
+  QFont bold = lblTissue_->font();
+  bold.setBold(true);
+  lblTissue_->setFont(bold);
+  right->addWidget(lblTissue_);
   memDiag_ = new QPlainTextEdit(panel);
   memDiag_->setObjectName(QStringLiteral("memDiag"));
   memDiag_->setReadOnly(true);
-  memDiag_->setFixedHeight(2 * memDiag_->fontMetrics().lineSpacing() + 10);
-  column->addWidget(memDiag_);
+  memDiag_->setFrameStyle(QFrame::NoFrame);
+  memDiag_->setFixedHeight(2 * memDiag_->fontMetrics().lineSpacing() + 8);
+  right->addWidget(memDiag_);
+  right->addStretch(1);
+  row->addLayout(right, 1);
   static_cast<QVBoxLayout*>(layout())->addWidget(panel);
 }
 
