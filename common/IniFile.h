@@ -2,8 +2,9 @@
 // INI files with the semantics of the Windows private-profile functions: case-insensitive
 // sections and keys, defaults for missing keys, booleans as 1/0, and every write on disk
 // before the call returns (the settings file doubles as the hand-off file that the
-// acquisition program reads). The file text is in the ANSI code page. Keys, sections and
-// comments that no call names are written back as they were.
+// acquisition program reads). The file text is in the ANSI code page. A write changes the one
+// line of its key, or adds one line to its section or one section at the end of the file, and
+// leaves every other byte of the file as it was; erasing removes exactly the lines erased.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -42,6 +43,8 @@ class IniFile {
   // How WriteBool stores a boolean.
   static QString BoolText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
+  // Every section of that name, or every line of that key (a key that stands twice goes
+  // with all its lines, so that no older line comes to light in its place).
   bool EraseSection(const QString& section) const;
   bool DeleteKey(const QString& section, const QString& key) const;
 

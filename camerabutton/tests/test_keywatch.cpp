@@ -2,6 +2,8 @@
 #include "camerabutton/KeywatchApi.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -415,22 +418,34 @@ TEST_F(KeywatchFixture, LoadedLibraryInAWidgetsApplicationShowsAMessageBox) {
   QString title, text;
   QList<QAbstractButton*> buttons;
   QMessageBox::Icon icon = QMessageBox::Critical;
+  // The box is modal: the call returns only when the box is answered. A box that never shows
+  // (or one without an Ok button) would leave the call waiting for ever, so after the deadline
+  // every dialog is closed, which ends the call, and the test fails saying why.
+  const QDeadlineTimer deadline(std::chrono::seconds(20));
+  bool answered = false;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* box = qobject_cast<QMessageBox*>(w);
-      if (!box || !box->isVisible()) continue;
+      if (!box || !box->isVisible() || !box->button(QMessageBox::Ok)) continue;
       title = box->windowTitle();
       text = box->text();
       buttons = box->buttons();
       icon = box->icon();
       box->button(QMessageBox::Ok)->click();
+      answered = true;
       poll.stop();
+      return;
     }
+    if (!deadline.hasExpired()) return;
+    poll.stop();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
   });
   poll.start(10);
   StderrCapture capture;
   EXPECT_EQ(lib.isButtonpress(), 0);
+  EXPECT_TRUE(answered) << "no message box with an Ok button was shown within 20 s";
   // The offscreen platform may chat on stderr; the message itself must not go there.
   EXPECT_EQ(capture.Text().find("Firefly"), std::string::npos);
   EXPECT_EQ(title, "Keywatch");

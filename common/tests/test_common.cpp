@@ -26,6 +26,12 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
+// A literal with its NUL bytes.
+template <size_t N>
+QByteArray Raw(const char (&text)[N]) {
+  return QByteArray(text, N - 1);
+}
+
 class IniTest : public ::testing::Test {
  protected:
   QTemporaryDir dir;
@@ -96,11 +102,8 @@ TEST_F(IniTest, WritesKeepUnnamedKeysSectionsAndCommentsInOrder) {
   ASSERT_TRUE(ini.WriteString("Misc", "ADBoardType", "101"));
   ASSERT_TRUE(ini.WriteBool("Misc", "NewKey", true));
   ASSERT_TRUE(ini.WriteBool("New", "Flag", false));
-  // The library lays out blank lines its own way; every line of content stays, in order.
-  QByteArrayList lines = ReadAll(path()).split('\n');
-  lines.removeIf([](const QByteArray& l) { return l.trimmed().isEmpty(); });
-  EXPECT_EQ(lines.join('\n'), QByteArray("; settings\r\n[ScanOut]\r\nSaveScan=1\r\n[Misc]\r\n; the board\r\n"
-                                         "ADBoardType=101\r\nOther=x\r\nNewKey=1\r\n[New]\r\nFlag=0\r"));
+  EXPECT_EQ(ReadAll(path()), QByteArray("; settings\r\n[ScanOut]\r\nSaveScan=1\r\n\r\n[Misc]\r\n; the board\r\n"
+                                        "ADBoardType=101\r\nOther=x\r\nNewKey=1\r\n[New]\r\nFlag=0\r\n"));
   EXPECT_EQ(ini.ReadSections(), QStringList({"ScanOut", "Misc", "New"}));
   EXPECT_EQ(ini.ReadSection("misc"), QStringList({"ADBoardType", "Other", "NewKey"}));
 }
@@ -108,13 +111,13 @@ TEST_F(IniTest, WritesKeepUnnamedKeysSectionsAndCommentsInOrder) {
 TEST_F(IniTest, CommentsAtTheEndOfTheFileStayThroughWrites) {
   struct Case {
     QByteArray before;
-    QByteArray after;  // without the blank lines, which the library lays out its own way
+    QByteArray after;
   };
   const Case cases[] = {
       {"[Misc]\r\nA=1\r\n; kept by the service\r\n", "[Misc]\r\nA=2\r\n; kept by the service\r\n"},
-      {"[Misc]\r\nA=1\r\n\r\n; one\r\n# two\r\n", "[Misc]\r\nA=2\r\n; one\r\n# two\r\n"},
-      {"[Misc]\r\nA=1\r\n[Other]\r\nB=x\r\n;last", "[Misc]\r\nA=2\r\n[Other]\r\nB=x\r\n;last\r\n"},
-      {"[Misc]\nA=1\n[Other]\n;last\n", "[Misc]\r\nA=2\r\n[Other]\r\n;last\r\n"},
+      {"[Misc]\r\nA=1\r\n\r\n; one\r\n# two\r\n", "[Misc]\r\nA=2\r\n\r\n; one\r\n# two\r\n"},
+      {"[Misc]\r\nA=1\r\n[Other]\r\nB=x\r\n;last", "[Misc]\r\nA=2\r\n[Other]\r\nB=x\r\n;last"},
+      {"[Misc]\nA=1\n[Other]\n;last\n", "[Misc]\nA=2\n[Other]\n;last\n"},
       {"[Misc]\r\nA=1\r\n", "[Misc]\r\nA=2\r\n"},
   };
   for (const Case& c : cases) {
@@ -122,9 +125,7 @@ TEST_F(IniTest, CommentsAtTheEndOfTheFileStayThroughWrites) {
     IniFile ini(path());
     ASSERT_TRUE(ini.WriteInteger("Misc", "A", 3));
     ASSERT_TRUE(ini.WriteInteger("Misc", "A", 2));  // a second write keeps them once
-    QByteArrayList lines = ReadAll(path()).split('\n');
-    lines.removeIf([](const QByteArray& l) { return l.trimmed().isEmpty(); });
-    EXPECT_EQ(lines.join('\n') + '\n', c.after) << c.before.constData();
+    EXPECT_EQ(ReadAll(path()), c.after) << c.before.constData();
   }
 }
 
@@ -137,6 +138,144 @@ TEST_F(IniTest, ErasingTheLastSectionTakesTheCommentsAtItsEnd) {
   ASSERT_TRUE(ini.EraseSection("A"));
   ASSERT_TRUE(ini.DeleteKey("B", "y"));
   EXPECT_TRUE(ReadAll(path()).endsWith("[B]\r\n; about y\r\n"));
+}
+
+// Files that other programs and hands have written: a write changes its own line, or adds one
+// line to its section, or one section at the end, and no other byte; writing it again changes
+// nothing more; and the next read sees what was written.
+TEST_F(IniTest, AWriteChangesOnlyItsOwnLine) {
+  struct Case {
+    const char* what;
+    QByteArray before;
+    const char* section;
+    const char* key;
+    const char* value;
+    QByteArray after;
+  };
+  const Case cases[] = {
+      {"a line without '=' stays, a new key follows it", "[Misc]\r\nA=1\r\njust text\r\n[Other]\r\nB=2\r\n",
+       "Misc", "C", "3", "[Misc]\r\nA=1\r\njust text\r\nC=3\r\n[Other]\r\nB=2\r\n"},
+      {"a line without '=' stays beside a changed key", "[Misc]\r\nA=1\r\njust text\r\n", "Misc", "A", "2",
+       "[Misc]\r\nA=2\r\njust text\r\n"},
+      {"the text after a NUL byte stays and is read", Raw("[A]\r\nx=a\0b\r\n[B]\r\ny=1\r\n"), "B", "y", "2",
+       Raw("[A]\r\nx=a\0b\r\n[B]\r\ny=2\r\n")},
+      {"a new key in the section of a NUL byte", Raw("[A]\r\nx=a\0b\r\n[B]\r\ny=1\r\n"), "A", "z", "3",
+       Raw("[A]\r\nx=a\0b\r\nz=3\r\n[B]\r\ny=1\r\n")},
+      {"a header without ']' is no header", "[Misc\r\nA=1\r\n", "Misc", "A", "2",
+       "[Misc\r\nA=1\r\n[Misc]\r\nA=2\r\n"},
+      {"a header damaged by extra CRs grows no further", "[Misc\r\r\r\nA=1\r\n", "Misc", "A", "2",
+       "[Misc\r\r\r\nA=1\r\n[Misc]\r\nA=2\r\n"},
+      {"a later duplicate key stays", "[Misc]\r\nA=1\r\nB=x\r\na=2\r\n", "Misc", "a", "5",
+       "[Misc]\r\nA=5\r\nB=x\r\na=2\r\n"},
+      {"a section that stands twice stays twice", "[Misc]\r\nA=1\r\n[Other]\r\nX=0\r\n[misc]\r\nB=2\r\n", "Misc",
+       "B", "3", "[Misc]\r\nA=1\r\n[Other]\r\nX=0\r\n[misc]\r\nB=3\r\n"},
+      {"a new key goes to the first of two sections", "[Misc]\r\nA=1\r\n[Other]\r\nX=0\r\n[misc]\r\nB=2\r\n",
+       "MISC", "C", "4", "[Misc]\r\nA=1\r\nC=4\r\n[Other]\r\nX=0\r\n[misc]\r\nB=2\r\n"},
+      {"bytes that are no text stay", "[Misc]\r\n\xFF\xFE\x01garbage\x7F\r\nA=1\r\n\x80\x81=\x90\r\n", "Misc", "A",
+       "2", "[Misc]\r\n\xFF\xFE\x01garbage\x7F\r\nA=2\r\n\x80\x81=\x90\r\n"},
+      {"CR-only lines: a new key", "[Misc]\rA=1\r[Other]\rB=2\r", "Misc", "C", "3",
+       "[Misc]\rA=1\rC=3\r[Other]\rB=2\r"},
+      {"CR-only lines: a new section", "[Misc]\rA=1\r[Other]\rB=2\r", "New", "K", "v",
+       "[Misc]\rA=1\r[Other]\rB=2\r[New]\rK=v\r"},
+      {"LF-only lines: a new key before the blank line", "[Misc]\nA=1\n\n[Other]\nB=2\n", "Misc", "C", "3",
+       "[Misc]\nA=1\nC=3\n\n[Other]\nB=2\n"},
+      {"LF-only lines without a final line end: a new section", "[Misc]\nA=1", "New", "K", "v",
+       "[Misc]\nA=1\n[New]\nK=v\n"},
+      {"mixed line ends: the most common one for new lines", "[Misc]\r\nA=1\nB=2\r\n[X]\r\n", "Misc", "C", "3",
+       "[Misc]\r\nA=1\nB=2\r\nC=3\r\n[X]\r\n"},
+      {"a UTF-8 byte order mark stays", "\xEF\xBB\xBF[Misc]\r\nA=1\r\n", "Misc", "A", "2",
+       "\xEF\xBB\xBF[Misc]\r\nA=2\r\n"},
+      {"a file of a byte order mark only", "\xEF\xBB\xBF", "Misc", "A", "1", "\xEF\xBB\xBF[Misc]\r\nA=1\r\n"},
+      {"an empty file", "", "Misc", "A", "1", "[Misc]\r\nA=1\r\n"},
+      {"no final line end: a new key", "[Misc]\r\nA=1", "Misc", "B", "2", "[Misc]\r\nA=1\r\nB=2\r\n"},
+      {"no final line end: a changed key", "[Misc]\r\nA=1", "Misc", "A", "22", "[Misc]\r\nA=22"},
+      {"a header that ends the file", "[Misc]", "Misc", "A", "1", "[Misc]\r\nA=1\r\n"},
+      {"blanks around key and value stay", "[Misc]\r\n  Key = old  \r\n\r\n; about Other\r\n[Other]\r\n", "Misc",
+       "key", "new", "[Misc]\r\n  Key = new  \r\n\r\n; about Other\r\n[Other]\r\n"},
+      {"a new key goes before blank lines and comments", "[Misc]\r\nKey=old\r\n\r\n; about Other\r\n[Other]\r\n",
+       "Misc", "B", "2", "[Misc]\r\nKey=old\r\nB=2\r\n\r\n; about Other\r\n[Other]\r\n"},
+      {"a section of comments only", "[Misc]\r\n; nothing yet\r\n", "Misc", "A", "1",
+       "[Misc]\r\nA=1\r\n; nothing yet\r\n"},
+      {"an empty value", "[Misc]\r\nA=\r\nB=  \r\n", "Misc", "B", "1", "[Misc]\r\nA=\r\nB=1  \r\n"},
+      {"a quoted value is replaced whole", "[Misc]\r\nPath=\"D:\\Scans\"\r\n", "Misc", "Path", "E:\\x",
+       "[Misc]\r\nPath=E:\\x\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteAll(path(), c.before);
+    IniFile ini(path());
+    ASSERT_TRUE(ini.WriteString(c.section, c.key, c.value));
+    EXPECT_EQ(ReadAll(path()).toStdString(), c.after.toStdString());
+    EXPECT_EQ(ini.ReadString(c.section, c.key, "-"), c.value);
+    ASSERT_TRUE(ini.WriteString(c.section, c.key, c.value));
+    EXPECT_EQ(ReadAll(path()).toStdString(), c.after.toStdString());
+  }
+}
+
+TEST_F(IniTest, ErasingRemovesExactlyItsLines) {
+  struct Case {
+    const char* what;
+    QByteArray before;
+    const char* section;
+    const char* key;  // none: the whole section
+    QByteArray after;
+  };
+  const Case cases[] = {
+      {"every line of a duplicate key", "[Misc]\r\nA=1\r\nB=x\r\na=2\r\n", "Misc", "A", "[Misc]\r\nB=x\r\n"},
+      {"both sections of a name", "[Misc]\r\nA=1\r\n[Other]\r\nX=0\r\n[misc]\r\nB=2\r\n", "misc", nullptr,
+       "[Other]\r\nX=0\r\n"},
+      {"a NUL byte elsewhere stays", Raw("[A]\r\nx=a\0b\r\n[B]\r\ny=1\r\nz=2\r\n"), "B", "y",
+       Raw("[A]\r\nx=a\0b\r\n[B]\r\nz=2\r\n")},
+      {"the section of a NUL byte", Raw("[A]\r\nx=a\0b\r\n[B]\r\ny=1\r\n"), "A", nullptr, "[B]\r\ny=1\r\n"},
+      {"a line without '=' goes with its section only", "[A]\r\nx=1\r\nnote\r\n[B]\r\nnote\r\n", "A", nullptr,
+       "[B]\r\nnote\r\n"},
+      {"a damaged header inside the section", "[A]\r\nx=1\r\n[Misc\r\r\ny=2\r\n[B]\r\nz=3\r\n", "A", nullptr,
+       "[B]\r\nz=3\r\n"},
+      {"CR-only lines: a key", "[Misc]\rA=1\rB=2\r", "Misc", "A", "[Misc]\rB=2\r"},
+      {"LF-only lines: a section between others", "[A]\nx=1\n\n[B]\ny=2\n\n[C]\nz=3\n", "B", nullptr,
+       "[A]\nx=1\n\n[C]\nz=3\n"},
+      {"the last line without a line end", "[Misc]\r\nA=1\r\nB=2", "Misc", "B", "[Misc]\r\nA=1\r\n"},
+      {"the first section after a byte order mark", "\xEF\xBB\xBF[A]\r\nx=1\r\n[B]\r\n", "A", nullptr,
+       "\xEF\xBB\xBF[B]\r\n"},
+      {"the last section with the comments at its end", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n; about y", "B", nullptr,
+       "[A]\r\nx=1\r\n"},
+      {"bytes that are no text elsewhere stay", "\x01\x02\r\n[A]\r\n\xFF=\xFE\r\n[B]\r\n\x80\r\n", "A", nullptr,
+       "\x01\x02\r\n[B]\r\n\x80\r\n"},
+      {"a key that is not there", "[Misc]\r\nA=1\r\n", "Misc", "Z", "[Misc]\r\nA=1\r\n"},
+      {"a section that is not there", "[Misc]\r\nA=1", "Other", nullptr, "[Misc]\r\nA=1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteAll(path(), c.before);
+    IniFile ini(path());
+    auto erase = [&] { return c.key ? ini.DeleteKey(c.section, c.key) : ini.EraseSection(c.section); };
+    ASSERT_TRUE(erase());
+    EXPECT_EQ(ReadAll(path()).toStdString(), c.after.toStdString());
+    EXPECT_FALSE(c.key ? ini.ValueExists(c.section, c.key) : ini.SectionExists(c.section));
+    ASSERT_TRUE(erase());
+    EXPECT_EQ(ReadAll(path()).toStdString(), c.after.toStdString());
+  }
+}
+
+TEST_F(IniTest, ErasingInAMissingFileCreatesNoFile) {
+  IniFile ini(path());
+  EXPECT_TRUE(ini.EraseSection("Misc"));
+  EXPECT_TRUE(ini.DeleteKey("Misc", "A"));
+  EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(IniTest, ReadingGoesOnPastNulBytesAndOddLines) {
+  WriteAll(path(), Raw("\xEF\xBB\xBF[Misc]\r\nA=a\0b\r\nno equals\r\n=no key\r\n[Broken\r\nB=2\r\n"
+                       "[misc]\r\na=9\r\nC=3\r\n[Other]\rD=4\rE=5\n"));
+  IniFile ini(path());
+  EXPECT_EQ(ini.ReadString("Misc", "A", "-"), "a");  // a value ends at its NUL byte
+  EXPECT_EQ(ini.ReadInteger("Misc", "B", 0), 2);
+  EXPECT_EQ(ini.ReadInteger("Misc", "C", 0), 3);
+  EXPECT_EQ(ini.ReadInteger("Other", "E", 0), 5);
+  EXPECT_FALSE(ini.ValueExists("Misc", "no equals"));
+  EXPECT_FALSE(ini.SectionExists("Broken"));
+  EXPECT_EQ(ini.ReadSection("Misc"), QStringList({"A", "B", "C"}));
+  EXPECT_EQ(ini.ReadSections(), QStringList({"Misc", "Other"}));
 }
 
 TEST_F(IniTest, LineBreaksInAValueCannotCreateKeysOrSections) {

@@ -60,65 +60,83 @@ QString Sha256(const QByteArray& bytes) {
   return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
+// One test per format, so that CTest runs them side by side and a failure names its format.
+struct PhantomCase {
+  const char* format;
+  const char* file;
+  int code;
+  int formatVersion;
+  qint64 size;
+};
+
+const PhantomCase kPhantomCases[] = {
+    {"d4w", "a.d4w", 0, 9, 402767},          {"d4w-v1", "v1.d4w", 0, 1, 397575}, {"d4w-v2", "v2.d4w", 0, 2, 399612},
+    {"d4w-v3", "v3.d4w", 0, 3, 399732},      {"d4w-v4", "v4.d4w", 0, 4, 399987}, {"d4w-v5", "v5.d4w", 0, 5, 400242},
+    {"d4w-v6", "v6.d4w", 0, 6, 400242},      {"d4w-v7", "v7.d4w", 0, 7, 401007}, {"d4w-v8", "v8.d4w", 0, 8, 402767},
+    {"old131306", "o1.dat", 1, 0, 131306},   {"old131307", "o2.dat", 1, 0, 131307},
+    {"old131607", "o3.dat", 1, 0, 131607},   {"old393719", "o4.dat", 1, 0, 393719},
+    {"raw16", "r.d4w", 7, 9, 1579259},       {"xpair", "x.d4w", 8, 9, 795982},
+    {"3d4", "s.3d4", 2, -1, 3937029},        {"3d-old131307", "so1.dat", 3, -1, 1313070},
+    {"3d-old393419", "so2.dat", 3, -1, 3934190}, {"3d-old393679", "so3.dat", 3, -1, 3936790},
+};
+
+// The test list shows the format instead of the bytes of the case.
+void PrintTo(const PhantomCase& c, std::ostream* out) { *out << c.format; }
+
+class PhantomOfEveryFormatReadsBack : public ::testing::TestWithParam<PhantomCase> {};
+
+// The format name as a test name: GoogleTest takes letters, digits and underscores only.
+std::string FormatName(const ::testing::TestParamInfo<PhantomCase>& info) {
+  std::string name = info.param.format;
+  for (char& ch : name)
+    if (ch == '-') ch = '_';
+  return name;
+}
+
 }  // namespace
 
-TEST(ZeptoolDataTest, PhantomOfEveryFormatReadsBack) {
+TEST_P(PhantomOfEveryFormatReadsBack, ThroughClassifyAndInfo) {
+  const PhantomCase& c = GetParam();
   QTemporaryDir dir;
-  struct Case {
-    const char* format;
-    const char* file;
-    int code;
-    int formatVersion;
-    qint64 size;
-  } cases[] = {
-      {"d4w", "a.d4w", 0, 9, 402767},          {"d4w-v1", "v1.d4w", 0, 1, 397575}, {"d4w-v2", "v2.d4w", 0, 2, 399612},
-      {"d4w-v3", "v3.d4w", 0, 3, 399732},      {"d4w-v4", "v4.d4w", 0, 4, 399987}, {"d4w-v5", "v5.d4w", 0, 5, 400242},
-      {"d4w-v6", "v6.d4w", 0, 6, 400242},      {"d4w-v7", "v7.d4w", 0, 7, 401007}, {"d4w-v8", "v8.d4w", 0, 8, 402767},
-      {"old131306", "o1.dat", 1, 0, 131306},   {"old131307", "o2.dat", 1, 0, 131307},
-      {"old131607", "o3.dat", 1, 0, 131607},   {"old393719", "o4.dat", 1, 0, 393719},
-      {"raw16", "r.d4w", 7, 9, 1579259},       {"xpair", "x.d4w", 8, 9, 795982},
-      {"3d4", "s.3d4", 2, -1, 3937029},        {"3d-old131307", "so1.dat", 3, -1, 1313070},
-      {"3d-old393419", "so2.dat", 3, -1, 3934190}, {"3d-old393679", "so3.dat", 3, -1, 3936790},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.format);
-    const QString path = dir.filePath(QString::fromLatin1(c.file));
-    const ToolRun made = Zeptool({"phantom", path, "--format", c.format, "--seed", "7", "--name", "Groß", "--diag", "Test"});
-    ASSERT_EQ(made.status, 0) << made.err.toStdString();
-    EXPECT_EQ(QFileInfo(path).size(), c.size);
-    const ToolRun classified = Zeptool({"classify", path});
-    EXPECT_EQ(classified.out, QByteArray::number(c.code) + "\t" + path.toUtf8() + "\n");
+  const QString path = dir.filePath(QString::fromLatin1(c.file));
+  const ToolRun made = Zeptool({"phantom", path, "--format", c.format, "--seed", "7", "--name", "Groß", "--diag", "Test"});
+  ASSERT_EQ(made.status, 0) << made.err.toStdString();
+  EXPECT_EQ(QFileInfo(path).size(), c.size);
+  const ToolRun classified = Zeptool({"classify", path});
+  EXPECT_EQ(classified.out, QByteArray::number(c.code) + "\t" + path.toUtf8() + "\n");
 
-    const QString samples = path + ".samples";
-    const QJsonObject info = Info({path, "--samples", samples});
-    EXPECT_EQ(info.value("TypeCode").toInt(), c.code);
-    EXPECT_EQ(info.value("FileName").toString(), path);
-    EXPECT_EQ(info.value("Name").toString(), c.code == 1 && c.size == 131306 ? QStringLiteral("ZEP20") : QStringLiteral("Groß"));
-    const QByteArray sampleBytes = ReadFile(samples);
-    if (c.code == 2 || c.code == 3) {
-      EXPECT_EQ(info.keys().size(), kSeriesKeys.size());
-      for (const QString& key : kSeriesKeys) EXPECT_TRUE(info.contains(key)) << key.toStdString();
-      EXPECT_EQ(info.value("SliceCount").toInt(), 10);
-      EXPECT_EQ(info.value("SlicesSize").toInteger(), 10 * 393216);
-      EXPECT_EQ(info.value("SlicesSha256").toString(), Sha256(sampleBytes));
-      continue;
-    }
-    QStringList keys = kScanKeys;
-    if (c.code == 7) keys << "RawSamplesSha256";
-    EXPECT_EQ(info.keys().size(), keys.size());
-    for (const QString& key : keys) EXPECT_TRUE(info.contains(key)) << key.toStdString();
-    for (const char* key : {"SlotX1", "SlotName", "SlotPicture", "SlotKind", "SlotDensity"})
-      EXPECT_EQ(info.value(key).toArray().size(), 6) << key;
-    EXPECT_EQ(info.value("FormatVersion").toInt(), c.formatVersion);
-    EXPECT_EQ(sampleBytes.size(), 393216);
-    EXPECT_EQ(info.value("SamplesSha256").toString(), Sha256(sampleBytes));
-    EXPECT_EQ(info.value("SampleRate").toDouble(), 100);
-    // The phantom's skin gives echoes around the zero level, not a blank picture.
-    int strong = 0;
-    for (char b : sampleBytes) strong += std::abs(static_cast<unsigned char>(b) - 127.5) > 40;
-    EXPECT_GT(strong, 1000);
+  const QString samples = path + ".samples";
+  const QJsonObject info = Info({path, "--samples", samples});
+  EXPECT_EQ(info.value("TypeCode").toInt(), c.code);
+  EXPECT_EQ(info.value("FileName").toString(), path);
+  EXPECT_EQ(info.value("Name").toString(), c.code == 1 && c.size == 131306 ? QStringLiteral("ZEP20") : QStringLiteral("Groß"));
+  const QByteArray sampleBytes = ReadFile(samples);
+  if (c.code == 2 || c.code == 3) {
+    EXPECT_EQ(info.keys().size(), kSeriesKeys.size());
+    for (const QString& key : kSeriesKeys) EXPECT_TRUE(info.contains(key)) << key.toStdString();
+    EXPECT_EQ(info.value("SliceCount").toInt(), 10);
+    EXPECT_EQ(info.value("SlicesSize").toInteger(), 10 * 393216);
+    EXPECT_EQ(info.value("SlicesSha256").toString(), Sha256(sampleBytes));
+    return;
   }
+  QStringList keys = kScanKeys;
+  if (c.code == 7) keys << "RawSamplesSha256";
+  EXPECT_EQ(info.keys().size(), keys.size());
+  for (const QString& key : keys) EXPECT_TRUE(info.contains(key)) << key.toStdString();
+  for (const char* key : {"SlotX1", "SlotName", "SlotPicture", "SlotKind", "SlotDensity"})
+    EXPECT_EQ(info.value(key).toArray().size(), 6) << key;
+  EXPECT_EQ(info.value("FormatVersion").toInt(), c.formatVersion);
+  EXPECT_EQ(sampleBytes.size(), 393216);
+  EXPECT_EQ(info.value("SamplesSha256").toString(), Sha256(sampleBytes));
+  EXPECT_EQ(info.value("SampleRate").toDouble(), 100);
+  // The phantom's skin gives echoes around the zero level, not a blank picture.
+  int strong = 0;
+  for (char b : sampleBytes) strong += std::abs(static_cast<unsigned char>(b) - 127.5) > 40;
+  EXPECT_GT(strong, 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(ZeptoolDataTest, PhantomOfEveryFormatReadsBack, ::testing::ValuesIn(kPhantomCases),
+                         FormatName);
 
 TEST(ZeptoolDataTest, NumbersAtFullPrecisionAndTheSystemsDecimalSeparator) {
   QTemporaryDir dir;
