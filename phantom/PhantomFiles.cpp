@@ -1,7 +1,9 @@
 #include "phantom/PhantomFiles.h"
 
 #include "phantom/SkinModel.h"
+#include "viewer/data/OldFileLayout.h"
 #include "viewer/data/ScanFileLayout.h"
+#include "viewer/data/ScanHeader.h"
 #include "viewer/data/SystemDateTime.h"
 
 #include "common/FixedSlot.h"
@@ -9,7 +11,6 @@
 #include "common/Numbers.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -21,20 +22,21 @@
 
 namespace zep::phantom {
 namespace L = layout;
+namespace O = layout::old;
 
 TPatientData PhantomOptions::DefaultPatient() {
-  TPatientData p;
-  p.PatNr = QStringLiteral("P-0001");
-  p.Name = QStringLiteral("Müller");
-  p.Vorname = QStringLiteral("Jürgen");
-  p.Birthday = QStringLiteral("12.08.1964");
-  p.Sex = QStringLiteral("m");
-  p.Examiner = QStringLiteral("Dr. Weiß");
-  p.Local = QStringLiteral("Unterarm links");
-  p.Diag = QStringLiteral("Kontrolle");
-  p.SkinType = QStringLiteral("B");
-  p.Comment = QStringLiteral("Phantom");
-  return p;
+  return {.PatNr = QStringLiteral("P-0001"),
+          .Name = QStringLiteral("Müller"),
+          .Vorname = QStringLiteral("Jürgen"),
+          .Birthday = QStringLiteral("12.08.1964"),
+          .Sex = QStringLiteral("m"),
+          .Examiner = QStringLiteral("Dr. Weiß"),
+          .Local = QStringLiteral("Unterarm links"),
+          .Diag = QStringLiteral("Kontrolle"),
+          .SkinType = QStringLiteral("B"),
+          .Misc1 = {},
+          .Misc2 = {},
+          .Comment = QStringLiteral("Phantom")};
 }
 
 namespace {
@@ -87,35 +89,34 @@ std::vector<std::uint8_t> BScanOf(const PhantomOptions& o, double elevationMm) {
   return ModelFor(o, elevationMm).BScan(SampleRateOf(o));
 }
 
-QString DateText(const PhantomOptions& o) {
-  return o.date.isEmpty() ? SystemShortDate(QDate::currentDate()) : o.date;
-}
-QString TimeText(const PhantomOptions& o) {
-  return o.time.isEmpty() ? SystemLongTime(QTime::currentTime()) : o.time;
+// The texts of a header: the patient's, and the date and time.
+ScanHeader HeaderTexts(const PhantomOptions& o) {
+  ScanHeader h;
+  for (const auto& f : kHeaderTexts)
+    if (f.patient) h.*f.field = o.patient.*f.patient;
+  h.Date = o.date.isEmpty() ? SystemShortDate(o.clock().date()) : o.date;
+  h.Time = o.time.isEmpty() ? SystemLongTime(o.clock().time()) : o.time;
+  return h;
 }
 
 // The header (0 … 4358) of a scan file, also of 16-bit scans and series.
-void ScanHeader(FileBytes& f, const PhantomOptions& o, int formatVersion, const QString& fileVersion) {
-  if (formatVersion >= 0) f.Text(L::kFormatVersion, 8, QString::number(formatVersion));
-  f.Text(L::kFileVersion, 8, fileVersion);
-  f.Text(L::kCreatorVersion, 8, QStringLiteral("5.36"));
-  const TPatientData& p = o.patient;
-  const QString texts[] = {p.PatNr, p.Name, p.Vorname, p.Birthday, p.Local, p.Diag, p.Examiner, p.Sex,
-                           DateText(o), TimeText(o)};
-  for (int i = 0; i < 10; ++i) f.Text(L::kPatNr + i * L::kTextWidth, L::kTextWidth, texts[i]);
+void WriteScanHeader(FileBytes& f, const PhantomOptions& o, int formatVersion, const QString& fileVersion) {
+  if (formatVersion >= 0) f.Text(L::kFormatVersion, L::kShortWidth, QString::number(formatVersion));
+  f.Text(L::kFileVersion, L::kShortWidth, fileVersion);
+  f.Text(L::kCreatorVersion, L::kShortWidth, QString::fromLatin1(L::kCreator));
+  const ScanHeader texts = HeaderTexts(o);
+  for (const auto& t : kHeaderTexts) f.Text(t.slot, L::kTextWidth, texts.*t.field);
   f.Text(L::kSampleRate, L::kTextWidth, RateText(SampleRateOf(o)));
   f.Text(L::kTransducer, L::kTextWidth, QStringLiteral("20 MHz"));
   f.Text(L::kGain, L::kTextWidth, o.gain);
   f.Text(L::kColorDepth, L::kTextWidth, QStringLiteral("256"));
   f.Text(L::kDPL, L::kTextWidth, QStringLiteral("1024"));
-  f.Text(L::kLinesSlot, 128, QStringLiteral("384"));
+  f.Text(L::kLinesSlot, L::kLinesWidth, QStringLiteral("384"));
   f.Text(L::kSoundSpeed, L::kTextWidth, FormatFloat(o.soundSpeed, u','));
 }
 
-// The size a scan file of each format version has.
 qint64 ScanFileSize(int version) {
-  static constexpr qint64 kSizes[] = {397575, 397575, 399612, 399732, 399987, 400242, 400242, 401007, 402767, 402767};
-  return kSizes[std::clamp(version, 0, 9)];
+  return L::kScanFileSizeOfVersion[std::clamp(version, 0, L::kWrittenFormatVersion)];
 }
 
 // One stored measurement: the skin thickness across the middle of the scan.
@@ -135,7 +136,7 @@ Measurement SkinThicknessSlot(const PhantomOptions& o) {
 FileBytes ScanFile(const PhantomOptions& o, int version, const std::vector<std::uint8_t>& samples, qint64 size,
                    const QString& fileVersion) {
   FileBytes f(size);
-  ScanHeader(f, o, version, fileVersion);
+  WriteScanHeader(f, o, version, fileVersion);
   f.Raw(L::kSamples, samples.data(), L::kSampleBytes);
   if (o.mmode) {
     f.Text(L::kScanDuration, L::kScanDurationWidth, QString::number(o.scanDuration));
@@ -146,9 +147,9 @@ FileBytes ScanFile(const PhantomOptions& o, int version, const std::vector<std::
     const Measurement m = SkinThicknessSlot(o);
     f.Text(L::kPictureType, L::kTextWidth, QStringLiteral("B-Bild"));
     const int coords[] = {m.x1, m.x2, m.y1, m.y2};
-    for (int k = 0; k < 4; ++k) f.Text(L::kSlotCoords + k * L::kCoordWidth, L::kCoordWidth, QString::number(coords[k]));
+    for (int k = 0; k < 4; ++k) f.Text(L::CoordOffset(0, k), L::kShortWidth, QString::number(coords[k]));
     for (int i = 1; i < 6; ++i)
-      for (int k = 0; k < 4; ++k) f.Text(L::kSlotCoords + i * 32 + k * L::kCoordWidth, L::kCoordWidth, QStringLiteral("0"));
+      for (int k = 0; k < 4; ++k) f.Text(L::CoordOffset(i, k), L::kShortWidth, QStringLiteral("0"));
     f.Text(L::kSlotName, L::kTextWidth, QStringLiteral("Hautdicke"));
     f.Text(L::kSystemSN, L::kSerialWidth, QStringLiteral("4100815"));
     f.Text(L::kScanCount, L::kSerialWidth, QString::number(o.seed));
@@ -156,15 +157,15 @@ FileBytes ScanFile(const PhantomOptions& o, int version, const std::vector<std::
   }
   if (version >= 3)
     for (int i = 0; i < 6; ++i) {
-      f.Text(L::kSlotSpare + i * 8, 8, QStringLiteral("-1"));
-      f.Text(L::kSlotPicture + i * L::kSlotPictureWidth, L::kSlotPictureWidth, QStringLiteral("ptB"));
+      f.Text(L::SlotOffset(L::kSlotSpare, i, L::kShortWidth), L::kShortWidth, QStringLiteral("-1"));
+      f.Text(L::SlotOffset(L::kSlotPicture, i, L::kSlotPictureWidth), L::kSlotPictureWidth, QStringLiteral("ptB"));
     }
   if (version >= 4) f.Text(L::kSkinType, L::kTextWidth, o.patient.SkinType);
   if (version >= 5) {
     // Scanners with selectable depth note the nominal depth; 19 MHz files note 42000.
     const auto nominal = static_cast<int>(RoundHalfEven(o.depthMm * 1000.0));
-    for (int d : {800, 1600, 2000, 3200, 4000, 5000, 6400, 8000, 16000, 42000})
-      if (d == nominal) f.Text(L::kNominalDepth, L::kTextWidth, QString::number(d));
+    for (const L::DepthRate& d : L::kDepthRates)
+      if (d.depthUm == nominal) f.Text(L::kNominalDepth, L::kTextWidth, QString::number(d.depthUm));
   }
   if (version >= 7) {
     f.Text(L::kMisc1, L::kTextWidth, o.patient.Misc1);
@@ -173,12 +174,11 @@ FileBytes ScanFile(const PhantomOptions& o, int version, const std::vector<std::
   }
   if (version >= 8) {
     for (int i = 0; i < 6; ++i) {
-      f.Text(L::kSlotPhaseLine + i * 8, 8, QStringLiteral("0"));
-      f.Text(L::kSlotLoopFrame + i * 8, 8, QStringLiteral("0"));
-      f.Text(L::kSlotKind + i * 8, 8, QStringLiteral("0"));
-      f.Text(L::kSlotDensity + i * L::kSlotDensityWidth, L::kSlotDensityWidth, QStringLiteral("-1"));
+      for (int base : {L::kSlotPhaseLine, L::kSlotLoopFrame, L::kSlotKind})
+        f.Text(L::SlotOffset(base, i, L::kShortWidth), L::kShortWidth, QStringLiteral("0"));
+      f.Text(L::SlotOffset(L::kSlotDensity, i, L::kSlotDensityWidth), L::kSlotDensityWidth, QStringLiteral("-1"));
     }
-    f.Text(L::kDeviceCode, 8, QStringLiteral("1"));
+    f.Text(L::kDeviceCode, L::kShortWidth, QStringLiteral("1"));
   }
   return f;
 }
@@ -194,7 +194,7 @@ FileBytes ScanFormat(const PhantomOptions& o, int version) {
 
 FileBytes Raw16Format(const PhantomOptions& o) {
   FileBytes f(L::kRaw16FileSize);
-  ScanHeader(f, o, 9, QStringLiteral("PH16_1.0"));
+  WriteScanHeader(f, o, L::kWrittenFormatVersion, QStringLiteral("PH16_1.0"));
   // Twice the samples per line: the raw line reaches twice as deep at the same rate.
   const SkinModel model = ModelFor(o, o.elevationMm);
   std::vector<std::uint8_t> line(L::kRawSamplesPerLine);
@@ -213,24 +213,22 @@ FileBytes Raw16Format(const PhantomOptions& o) {
 }
 
 FileBytes XPairFormat(const PhantomOptions& o) {
-  FileBytes f = ScanFile(o, 9, BScanOf(o, o.elevationMm), L::kXPairFileSize, FileVersionOf(o));
+  FileBytes f = ScanFile(o, L::kWrittenFormatVersion, BScanOf(o, o.elevationMm), L::kXPairFileSize, FileVersionOf(o));
   const std::vector<std::uint8_t> second = BScanOf(o, o.elevationMm + 0.02);
   f.Raw(L::kScanFileSize, second.data(), L::kXPairFileSize - L::kScanFileSize);
   return f;
 }
 
-// The texts of an old scan's header (OEM code page; time and date as they are).
-void OldHeader(FileBytes& f, qint64 base, const PhantomOptions& o, bool oem) {
-  const TPatientData& p = o.patient;
-  const CodePage page = oem ? CodePage::Oem : CodePage::Ansi;
-  auto text = [&](qint64 offset, int width, const QString& t) { f.OldText(base + offset, width, t, page); };
-  text(2, 26, p.Name);
-  text(28, 16, p.Vorname);
-  text(44, 16, p.Birthday);
-  text(60, 81, p.Local);
-  text(141, 74, p.Diag);
-  f.OldText(base + 215, 8, TimeText(o), CodePage::Ansi);
-  f.OldText(base + 227, 16, DateText(o), CodePage::Ansi);
+// The texts of an old file's header at base: the patient's in the code page, then time and date
+// as they are, and in old series the sex.
+void OldHeader(FileBytes& f, qint64 base, const PhantomOptions& o, CodePage page, bool series) {
+  const ScanHeader texts = HeaderTexts(o);
+  for (const auto& t : kHeaderTexts)
+    if (t.old.inCodePage) f.OldText(base + t.old.offset, t.old.width, texts.*t.field, page);
+  for (QString ScanHeader::*field : {&ScanHeader::Time, &ScanHeader::Date, &ScanHeader::Sex}) {
+    const OldTextSlot slot = OldSlotOf(field);
+    if (series || !slot.seriesOnly) f.OldText(base + slot.offset, slot.width, texts.*field, CodePage::Ansi);
+  }
 }
 
 int OldGainCode() { return 0; }  // 22 dB
@@ -239,41 +237,42 @@ FileBytes OldScanFormat(const PhantomOptions& o, qint64 size) {
   FileBytes f(size);
   const std::vector<std::uint8_t> samples = BScanOf(o, o.elevationMm);
   const double rate = SampleRateOf(o);
-  qint64 start = 242;
-  if (size != 131306) OldHeader(f, 0, o, true);
-  if (size == 131307) start = 243;
-  if (size == 131607 || size == 393719) {
-    start = 543;
-    f.Word(283, 1008);
-    f.Word(285, size == 131607 ? 128 : 384);
-    f.Word(287, OldGainCode());
-    f.Word(289, 200);
-    int code = size == 131607 ? static_cast<int>(RoundHalfEven(rate * 10)) : static_cast<int>(RoundHalfEven(rate));
+  const qint64 start = O::SamplesStart(size);
+  if (size != O::kNoHeader) OldHeader(f, 0, o, CodePage::Oem, false);
+  if (size == O::kWithValues || size == O::kAllLines) {
+    auto value = [&](int which, int v) { f.Word(O::kScanValues + which, v); };
+    value(O::kValueDPL, 1008);
+    value(O::kValueLines, size == O::kWithValues ? 128 : 384);
+    value(O::kValueGainCode, OldGainCode());
+    value(O::kValueTransducer, 200);
+    int code = size == O::kWithValues ? static_cast<int>(RoundHalfEven(rate * 10)) : static_cast<int>(RoundHalfEven(rate));
     if (rate == 100) code = 0;
-    f.Word(291, code);
-    f.Word(297, 256);
+    value(O::kValueSampleRate, code);
+    value(O::kValueColorDepth, 256);
   }
   const std::uint8_t* s = samples.data();
-  if (size == 393719) {
-    f.Raw(start, s, 131056);
-    qint64 from = start + 131056;
-    for (qint64 to : {131064, 196600, 262136, 327672}) {
-      f.Raw(from, s + to, 65528);
-      from += 65528;
+  if (size == O::kAllLines) {
+    f.Raw(start, s, O::kFirstBlockBytes);
+    qint64 from = start + O::kFirstBlockBytes;
+    for (const int to : O::kBlockSamples) {
+      f.Raw(from, s + to, O::kBlockBytes);
+      from += O::kBlockBytes;
     }
   } else {
-    // 128 lines; each stands for three lines of the scan.
-    for (int j = 0; j < 127; ++j) f.Raw(start + j * 1024, s + (3 * j + 1) * 1024, 1024);
-    f.Raw(start + 127 * 1024, s + 382 * 1024, 1008);
+    // Each stored line stands for three lines of the scan.
+    constexpr int kLast = O::kStoredLines - 1;
+    for (int j = 0; j < kLast; ++j)
+      f.Raw(start + j * O::kStoredLineBytes, s + (3 * j + 1) * L::kSamplesPerLine, O::kStoredLineBytes);
+    f.Raw(start + kLast * O::kStoredLineBytes, s + (3 * kLast + 1) * L::kSamplesPerLine, O::kLastLineBytes);
   }
   return f;
 }
 
 FileBytes SeriesFormat(const PhantomOptions& o) {
   const int n = o.slices;
-  FileBytes f(L::kSlices + qint64(n) * L::kSampleBytes);
-  ScanHeader(f, o, -1, QString());
-  f.Text(L::kFileVersion, 8, QString());
+  FileBytes f(L::SeriesFileSize(n));
+  WriteScanHeader(f, o, -1, QString());
+  f.Text(L::kFileVersion, L::kShortWidth, QString());
   f.Text(L::kLinesSlot, L::kTextWidth, QStringLiteral("384"));
   f.Text(L::kSliceCount, L::kTextWidth, QString::number(n));
   f.Text(L::kSliceSpacing, L::kTextWidth, FormatFloat(o.sliceSpacingMm, u','));
@@ -284,37 +283,37 @@ FileBytes SeriesFormat(const PhantomOptions& o) {
   return f;
 }
 
-FileBytes OldSeriesFormat(const PhantomOptions& o, qint64 block) {
+FileBytes OldSeriesFormat(const PhantomOptions& o, int block) {
   const int n = o.slices;
-  FileBytes f(block * n);
+  FileBytes f(qint64(block) * n);
   for (int k = 0; k < n; ++k) {
-    const qint64 base = k * block;
-    OldHeader(f, base, o, false);
-    f.OldText(base + 223, 2, o.patient.Sex, CodePage::Ansi);
+    const qint64 base = qint64(k) * block;
+    OldHeader(f, base, o, CodePage::Ansi, true);
     const auto slice = BScanOf(o, o.elevationMm + k * o.sliceSpacingMm);
-    qint64 at = base + 243;
+    qint64 at = base + O::kSeriesSamples;
     auto put = [&](int line) {
-      const qint64 count = std::min<qint64>(1008, base + block - at);
-      f.Raw(at, slice.data() + line * 1024, count);
+      const qint64 count = std::min<qint64>(O::kSeriesLineBytes, base + block - at);
+      f.Raw(at, slice.data() + line * L::kSamplesPerLine, count);
     };
-    if (block == 131307) {
-      for (int i = 0; i < 128; ++i) {
+    if (block == O::kTripledBlock) {
+      for (int i = 0; i < O::kStoredLines; ++i) {
         put(3 * i + 1);
-        at += 1008 + 16;
+        at += O::SeriesLineStride(block, i);
       }
     } else {
-      for (int m = 0; m < 384; ++m) {
+      for (int m = 0; m < L::kLines; ++m) {
         put(m);
-        at += 1008 + ((m == 127 || m == 191 || m == 255 || m == 319) ? 8 : 16);
+        at += O::SeriesLineStride(block, m);
       }
     }
-    if (block == 393679) {
-      f.Word(base + 393459, 1008);
-      f.Word(base + 393461, 384);
-      f.Word(base + 393463, OldGainCode());
-      f.Word(base + 393465, 20);
-      f.Word(base + 393467, static_cast<int>(RoundHalfEven(SampleRateOf(o))));
-      f.Word(base + 393473, 256);
+    if (block == O::kValuesBlock) {
+      auto value = [&](int which, int v) { f.Word(base + O::kSeriesValues + which, v); };
+      value(O::kValueDPL, 1008);
+      value(O::kValueLines, 384);
+      value(O::kValueGainCode, OldGainCode());
+      value(O::kValueTransducer, 20);
+      value(O::kValueSampleRate, static_cast<int>(RoundHalfEven(SampleRateOf(o))));
+      value(O::kValueColorDepth, 256);
     }
   }
   return f;
@@ -325,15 +324,15 @@ using Maker = std::function<FileBytes(const PhantomOptions&)>;
 const std::vector<std::pair<QString, Maker>>& Makers() {
   static const std::vector<std::pair<QString, Maker>> makers = [] {
     std::vector<std::pair<QString, Maker>> m;
-    m.emplace_back(QStringLiteral("d4w"), [](const PhantomOptions& o) { return ScanFormat(o, 9); });
-    for (int v = 1; v <= 8; ++v)
+    m.emplace_back(QStringLiteral("d4w"), [](const PhantomOptions& o) { return ScanFormat(o, L::kWrittenFormatVersion); });
+    for (int v = 1; v < L::kWrittenFormatVersion; ++v)
       m.emplace_back(QStringLiteral("d4w-v%1").arg(v), [v](const PhantomOptions& o) { return ScanFormat(o, v); });
-    for (qint64 size : {131306, 131307, 131607, 393719})
+    for (qint64 size : O::kScanSizes)
       m.emplace_back(QStringLiteral("old%1").arg(size), [size](const PhantomOptions& o) { return OldScanFormat(o, size); });
     m.emplace_back(QStringLiteral("raw16"), Raw16Format);
     m.emplace_back(QStringLiteral("xpair"), XPairFormat);
     m.emplace_back(QStringLiteral("3d4"), SeriesFormat);
-    for (qint64 block : {131307, 393419, 393679})
+    for (int block : O::kSeriesBlocks)
       m.emplace_back(QStringLiteral("3d-old%1").arg(block),
                      [block](const PhantomOptions& o) { return OldSeriesFormat(o, block); });
     return m;
@@ -374,7 +373,7 @@ qint64 FormatSize(const QString& format, int slices) {
   if (format.startsWith(QStringLiteral("old"))) return format.mid(3).toLongLong();
   if (format == QStringLiteral("raw16")) return L::kRaw16FileSize;
   if (format == QStringLiteral("xpair")) return L::kXPairFileSize;
-  if (format == QStringLiteral("3d4")) return L::kSlices + qint64(slices) * L::kSampleBytes;
+  if (format == QStringLiteral("3d4")) return L::SeriesFileSize(slices);
   if (format.startsWith(QStringLiteral("3d-old"))) return format.mid(6).toLongLong() * slices;
   return -1;
 }
@@ -397,8 +396,8 @@ bool WritePhantom(const QString& path, const QString& format, const PhantomOptio
 bool WriteXCompanion(const QString& scanPath, const PhantomOptions& options, QString* error) {
   if (!CheckOptions(options, error)) return false;
   // The same place a moment later: the same layers, fresh speckle.
-  const FileBytes f = ScanFile(options, 9, BScanOf(options, options.elevationMm + 0.02), L::kScanFileSize,
-                               FileVersionOf(options));
+  const FileBytes f = ScanFile(options, L::kWrittenFormatVersion, BScanOf(options, options.elevationMm + 0.02),
+                               L::kScanFileSize, FileVersionOf(options));
   if (!f.unencodable.isEmpty()) {
     if (error) *error = QStringLiteral("the file's code page cannot hold these characters: %1").arg(f.unencodable);
     return false;
@@ -461,14 +460,15 @@ bool WriteCameraPictures(const QString& scanPath, int count, const PhantomOption
   return true;
 }
 
-bool WriteLogChange(const QString& scanPath, const QString& changer, const TPatientData& newValues, QString* error) {
+bool WriteLogChange(const Clock& clock, const QString& scanPath, const QString& changer, const TPatientData& newValues,
+                    QString* error) {
   TPicInfo pic;
   if (!pic.LoadFromFile(FileInfoFor(scanPath))) {
     if (error) *error = QStringLiteral("cannot load %1").arg(scanPath);
     return false;
   }
   if (pic.HasPatientLog()) pic.ListLogEntries();
-  if (!pic.WriteLogEntry(changer, newValues)) {
+  if (!pic.WriteLogEntry(clock, changer, newValues)) {
     if (error) *error = QStringLiteral("cannot write the patient log of %1").arg(scanPath);
     return false;
   }

@@ -4,6 +4,8 @@
 // echoes are made up.
 #include "viewer/data/PicInfo.h"
 
+#include "common/Clock.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -19,8 +21,9 @@ struct PhantomOptions {
   double sliceSpacingMm = 0.3;
   double elevationMm = 0;      // where across the skin the (first) plane lies
   TPatientData patient = DefaultPatient();
-  QString date;                // empty: today, in the system's short date format
-  QString time;                // empty: now, in the system's long time format
+  QString date;                // empty: the clock's date, in the system's short date format
+  QString time;                // empty: the clock's time, in the system's long time format
+  Clock clock = SystemClock();
   QString gain = QStringLiteral("100 %");
   bool mmode = false;          // scan files: an M-mode scan of `scanDuration` seconds
   int scanDuration = 12;
@@ -44,8 +47,9 @@ bool WriteLoopFrames(const QString& scanPath, int count, const PhantomOptions& o
 // camera pictures scanPath + 1 … count + ".jpg" of the skin seen from above (the numbered
 // pictures the viewer and the scan list show);
 bool WriteCameraPictures(const QString& scanPath, int count, const PhantomOptions& options, QString* error);
-// one change of the patient data in the patient log scanPath + ".log", made by `changer`
-// through the scan record as the image information dialog makes it.
-bool WriteLogChange(const QString& scanPath, const QString& changer, const TPatientData& newValues, QString* error);
+// one change of the patient data in the patient log scanPath + ".log", made by `changer` at
+// the clock's time through the scan record as the image information dialog makes it.
+bool WriteLogChange(const Clock& clock, const QString& scanPath, const QString& changer, const TPatientData& newValues,
+                    QString* error);
 
 }  // namespace zep::phantom

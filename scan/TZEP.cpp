@@ -4,6 +4,9 @@
 #include "usbdev/HRX.h"
 
 namespace zep {
+
+using namespace hrx::protocol;
+
 namespace {
 
 class HrxExports final : public IHrx {
@@ -63,15 +66,15 @@ std::uint32_t TZEP::ReadStatus() {
   return value;
 }
 
-bool TZEP::LeftEndReached() { return (ReadStatus() & hrx::protocol::kLeftSwitchOpen) == 0; }
+bool TZEP::LeftEndReached() { return (ReadStatus() & kLeftSwitchOpen) == 0; }
 
-bool TZEP::RightEndReached() { return (ReadStatus() & hrx::protocol::kRightSwitchOpen) == 0; }
+bool TZEP::RightEndReached() { return (ReadStatus() & kRightSwitchOpen) == 0; }
 
 bool TZEP::PollButtons() {
   const std::uint32_t status = ReadStatus();
-  if (status & hrx::protocol::kButtonRange1) SelectRange1();
-  if (status & hrx::protocol::kButtonRange2) SelectRange2();
-  return (status & (hrx::protocol::kButtonRange1 | hrx::protocol::kButtonRange2)) != 0;
+  if (status & kButtonRange1) SelectRange1();
+  if (status & kButtonRange2) SelectRange2();
+  return (status & (kButtonRange1 | kButtonRange2)) != 0;
 }
 
 void TZEP::SelectRange(std::uint16_t command, int range) {
@@ -106,8 +109,8 @@ void TZEP::ReadAScan(bool& endReached, std::uint8_t* buffer) {
   endReached = false;
   Check(hrx_.GetAScan(static_cast<std::uint16_t>(postTrigger_), buffer));
   const std::uint8_t last = buffer[kAScanBytes - 1];
-  endReached = direction_ ? (last & hrx::protocol::kLeftSwitchOpenInBlock) == 0
-                          : (last & hrx::protocol::kRightSwitchOpenInBlock) == 0;
+  endReached = direction_ ? (last & kLeftSwitchOpenInBlock) == 0
+                          : (last & kRightSwitchOpenInBlock) == 0;
 }
 
 std::int16_t TZEP::SetStep(int kind, int step) {

@@ -31,26 +31,9 @@ IHrx& HrxLibrary();
 
 class TZEP {
  public:
-  // Command codes; only the low byte reaches the scanner.
-  static constexpr std::uint16_t kReadIdentification = hrx::protocol::kReadIdentification;
-  static constexpr std::uint16_t kSelectRange1 = hrx::protocol::kSelectRange1;
-  static constexpr std::uint16_t kSelectRange2 = hrx::protocol::kSelectRange2;
-  static constexpr std::uint16_t kMotorLeft = hrx::protocol::kMotorLeft;
-  static constexpr std::uint16_t kMotorRight = hrx::protocol::kMotorRight;
-  static constexpr std::uint16_t kAcknowledgeSecond = hrx::protocol::kAcknowledgeSecond;
-  static constexpr std::uint16_t kAcknowledgeFirst = hrx::protocol::kAcknowledgeFirst;
-  static constexpr std::uint16_t kReadStatus = hrx::protocol::kReadStatus;
-  static constexpr std::uint16_t kAcquisitionOn = hrx::protocol::kAcquisitionOn;
-  static constexpr std::uint16_t kAcquisitionOff = hrx::protocol::kAcquisitionOff;
-  static constexpr std::uint16_t kMotorStop = hrx::protocol::kMotorStop;
-  static constexpr std::uint16_t kGainStep0 = hrx::protocol::kGainStep0;
-  static constexpr std::uint16_t kSampleRateStep0 = hrx::protocol::kSampleRateStep0;
-
+  // The kinds of step SetStep takes.
   static constexpr int kStepSampleRate = 10;
   static constexpr int kStepGain = 20;
-  static constexpr std::int16_t kInitialPostTrigger = 11;
-  static constexpr std::uint32_t kHardwareType = hrx::protocol::kHardwareType;
-  static constexpr int kAScanBytes = 1024;
 
   // Over libHRX.so.
   TZEP();
@@ -79,8 +62,8 @@ class TZEP {
   void StopMotor();
   void SetPostTrigger(std::int16_t value) { postTrigger_ = value; }
   std::int16_t PostTrigger() const { return postTrigger_; }
-  // One echo line of kAScanBytes into buffer; endReached tells whether the end the motor
-  // runs to has been reached.
+  // One echo line of hrx::protocol::kAScanBytes into buffer; endReached tells whether the end
+  // the motor runs to has been reached.
   void ReadAScan(bool& endReached, std::uint8_t* buffer);
   // kind kStepSampleRate or kStepGain; 1 for any other kind, which sends nothing.
   std::int16_t SetStep(int kind, int step);
@@ -106,7 +89,7 @@ class TZEP {
   IHrx& hrx_;
   bool direction_ = false;
   bool acquiring_ = false;
-  std::int16_t postTrigger_ = kInitialPostTrigger;
+  std::int16_t postTrigger_ = hrx::protocol::kInitialPostTrigger;
   int selectedRange_ = 1;
   std::uint32_t hardwareType_ = 0;
   std::function<void(int)> rangeObserver_;

@@ -6,6 +6,10 @@
 namespace zep::hrx {
 namespace {
 
+using protocol::kAScanBytes;
+using protocol::kCommandBytes;
+using protocol::kReplyBytes;
+
 constexpr std::int16_t kOk = 0;
 constexpr std::int16_t kFailed = 1;
 constexpr std::int16_t kNotOurScanner = 2;

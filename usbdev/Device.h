@@ -17,10 +17,6 @@ inline constexpr char kIdentification[] = "ZEP HRX USB Scanner";
 inline constexpr std::chrono::milliseconds kOutTimeout{1000};
 inline constexpr std::chrono::milliseconds kInTimeout{10000};
 
-inline constexpr std::size_t kCommandBytes = 5;
-inline constexpr std::size_t kReplyBytes = 4;
-inline constexpr std::size_t kAScanBytes = 1024;
-
 // The five bytes of a command packet: the command's low byte, then value most significant first.
 void BuildCommandPacket(std::int32_t command, std::uint32_t value, std::uint8_t* packet);
 

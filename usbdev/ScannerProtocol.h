@@ -2,9 +2,15 @@
 // What the bytes on the wire mean to the scanner: command codes (the first byte of a command
 // packet), the bits of the status word and of the last byte of an A-scan block. The simulator
 // answers them and the scanner object sends them.
+#include <cstddef>
 #include <cstdint>
 
 namespace zep::hrx::protocol {
+
+// Sizes on the wire: a command packet, a reply word, an A-scan block (one echo line).
+inline constexpr std::size_t kCommandBytes = 5;
+inline constexpr std::size_t kReplyBytes = 4;
+inline constexpr std::size_t kAScanBytes = 1024;
 
 inline constexpr std::uint8_t kReadIdentification = 0xA0;  // reply: bits 31..24 the hardware type
 inline constexpr std::uint8_t kSelectRange1 = 0xA1;        // "18 - 75 MHz"
@@ -22,6 +28,9 @@ inline constexpr std::uint8_t kGainStep0 = 0xD1;        // + gain step 0 … 7 (
 inline constexpr std::uint8_t kSampleRateStep0 = 0xE0;  // + sample-rate step 0 … 10, 8 not used
 
 inline constexpr std::uint32_t kHardwareType = 115;
+
+// The post-trigger (value bits 31..16 of kAScan) the acquisition starts with.
+inline constexpr std::int16_t kInitialPostTrigger = 11;
 
 // Status word; a switch bit is clear while the transducer is at that end.
 inline constexpr std::uint32_t kButtonRange1 = 0x01000000;

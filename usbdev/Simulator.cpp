@@ -282,7 +282,7 @@ Simulator::LineSettings Simulator::CurrentLineSettings(std::uint16_t postTrigger
 void Simulator::ComputeLine(const LineSettings& s, int line, std::uint8_t* out) const {
   const double lateralMm = line * kWidthMm / phantom::SkinModel::kLines;
   const double rate = SampleRateMHz(s.rateStep);
-  const double startUm = (s.postTrigger - kSkinPostTrigger) * kDepthPerPostTriggerUm;
+  const double startUm = (s.postTrigger - kInitialPostTrigger) * kDepthPerPostTriggerUm;
   // Gain steps 0 … 7 are 200 % … 60 %; without echoes only the receiver's noise remains.
   const double amplitude = s.gainStep < 0 ? 0.0 : (200 - 20 * s.gainStep) / 100.0;
   const phantom::SkinModel& model = s.range == 2 ? fineModel_ : model_;

@@ -46,9 +46,8 @@ class Simulator final : public Transport {
  public:
   static constexpr double kWidthMm = phantom::SkinModel::kScanWidthMm;
   // One post-trigger unit delays the record by 1.36 µs of echo time, 1062.5 µm of depth; at
-  // post-trigger 11 the record starts a little above the skin surface.
+  // the post-trigger the acquisition starts with the record starts a little above the skin surface.
   static constexpr double kDepthPerPostTriggerUm = 1062.5;
-  static constexpr int kSkinPostTrigger = 11;
   static constexpr char16_t kManufacturer[] = u"ZEP Scanner Simulator";
 
   enum class Motor { Stopped, Left, Right };

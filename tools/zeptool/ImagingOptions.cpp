@@ -38,6 +38,19 @@ std::optional<int> TakeSingleFile(const QStringList& args, const char* command, 
   return std::nullopt;
 }
 
+int RunPictureCommand(const char* command, const QStringList& arguments, const TakeCommandOptions& takeOptions,
+                      const MakePicture& makePicture) {
+  QStringList args = arguments;
+  PictureArgs p;
+  if (const auto bad = TakePictureArgs(args, command, p)) return *bad;
+  if (const auto bad = takeOptions(args, p)) return *bad;
+  QString path;
+  if (const auto bad = TakeSingleFile(args, command, path)) return *bad;
+  QImage picture;
+  if (const auto failed = makePicture(path, p, picture)) return *failed;
+  return SavePicture(command, picture, p.out) ? 0 : 1;
+}
+
 bool TakeIntOption(QStringList& args, const char* command, const QString& option, int low, int high, int& value) {
   bool present = false;
   const QString text = TakeOption(args, option, &present);
@@ -52,6 +65,14 @@ bool TakeIntOption(QStringList& args, const char* command, const QString& option
   }
   value = *parsed;
   return true;
+}
+
+std::optional<int> TakeRequiredIntOption(QStringList& args, const char* command, const QString& option,
+                                         const char* placeholder, int low, int high, int& value) {
+  value = low - 1;
+  if (!TakeIntOption(args, command, option, low, high, value)) return 2;
+  if (value < low) return UsageError(command, option + u' ' + QLatin1String(placeholder) + QStringLiteral(" is required"));
+  return std::nullopt;
 }
 
 bool TakeFloatOption(QStringList& args, const char* command, const QString& option, double low, double high,
@@ -127,6 +148,14 @@ bool LoadSeriesFile(const char* command, const QString& path, T3DPicInfo& series
     return false;
   }
   return series.LoadSeries(info, false);
+}
+
+TPicInfo SliceAsScan(const T3DPicInfo& series, int slice) {
+  TPicInfo frame;
+  frame.AllocSamples(2);
+  std::copy_n(series.Slices.begin() + static_cast<qsizetype>(slice) * layout::kSampleBytes, frame.Samples.size(),
+              frame.Samples.begin());
+  return frame;
 }
 
 int OpenAsViewer(TPicInfo& current, const ViewerOptions& o) {

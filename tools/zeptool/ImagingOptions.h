@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace zep::tool {
@@ -34,11 +35,23 @@ std::optional<int> TakePictureArgs(QStringList& args, const char* command, Pictu
 // The one file argument left; an exit status when there is not exactly one.
 std::optional<int> TakeSingleFile(const QStringList& args, const char* command, QString& path);
 
+// What the picture commands do around their own work: the picture arguments, then the command's
+// own options (takeOptions), the one file, the picture of it (makePicture), and the picture
+// written to -o. The two steps return an exit status when they fail.
+using TakeCommandOptions = std::function<std::optional<int>(QStringList& args, const PictureArgs& picture)>;
+using MakePicture = std::function<std::optional<int>(const QString& path, const PictureArgs& picture, QImage& out)>;
+int RunPictureCommand(const char* command, const QStringList& arguments, const TakeCommandOptions& takeOptions,
+                      const MakePicture& makePicture);
+
 // An integer option, or fallback when absent; false with a usage message when malformed or
 // out of [low, high].
 bool TakeIntOption(QStringList& args, const char* command, const QString& option, int low, int high, int& value);
 bool TakeFloatOption(QStringList& args, const char* command, const QString& option, double low, double high,
                      double& value);
+// An integer option that must be given, as "option placeholder"; an exit status when it is
+// missing or bad.
+std::optional<int> TakeRequiredIntOption(QStringList& args, const char* command, const QString& option,
+                                         const char* placeholder, int low, int high, int& value);
 
 // The viewer's state after opening a scan with these settings.
 struct ViewerOptions {
@@ -61,6 +74,9 @@ int OpenAsViewer(TPicInfo& current, const ViewerOptions& options);
 
 // Loads a 3D series file (codes 2 and 3); false with a message.
 bool LoadSeriesFile(const char* command, const QString& path, T3DPicInfo& series);
+
+// Slice `slice` of a series in a scan record, for what shows a series through one.
+TPicInfo SliceAsScan(const T3DPicInfo& series, int slice);
 
 // Writes a picture; false with a message on stderr.
 bool SavePicture(const char* command, const QImage& image, const QString& path);

@@ -25,29 +25,26 @@ QList<QString> Texts(const std::array<QString, N>& texts, std::size_t count = N)
   return QList<QString>(texts.begin(), texts.begin() + static_cast<qsizetype>(count));
 }
 
+// The fields of the header from FileName to Lines, in record order; the records put their own
+// fields around them.
+void HeaderJson(JsonObjectWriter& j, const ScanHeader& h) {
+  j.Text("FileName", h.FileName);
+  for (const auto& f : kHeaderTexts) j.Text(f.name, h.*f.field);
+  j.Number("SampleRate", h.SampleRate);
+  j.Number("Depth", h.Depth);
+  j.Number("PixelArea", h.PixelArea);
+  j.Int("ColorDepth", h.ColorDepth);
+  j.Text("Transducer", h.Transducer);
+  j.Text("Gain", h.Gain);
+  j.Int("DPL", h.DPL);
+  j.Int("Lines", h.Lines);
+}
+
 QByteArray ScanJson(const TPicInfo& p) {
   JsonObjectWriter j;
   j.Int("TypeCode", p.TypeCode);
   j.Int("FormatVersion", p.FormatVersion);
-  j.Text("FileName", p.FileName);
-  j.Text("PatNr", p.PatNr);
-  j.Text("Name", p.Name);
-  j.Text("Vorname", p.Vorname);
-  j.Text("Birthday", p.Birthday);
-  j.Text("Local", p.Local);
-  j.Text("Diag", p.Diag);
-  j.Text("Examiner", p.Examiner);
-  j.Text("Sex", p.Sex);
-  j.Text("Date", p.Date);
-  j.Text("Time", p.Time);
-  j.Number("SampleRate", p.SampleRate);
-  j.Number("Depth", p.Depth);
-  j.Number("PixelArea", p.PixelArea);
-  j.Int("ColorDepth", p.ColorDepth);
-  j.Text("Transducer", p.Transducer);
-  j.Text("Gain", p.Gain);
-  j.Int("DPL", p.DPL);
-  j.Int("Lines", p.Lines);
+  HeaderJson(j, p);
   j.Int("SampleBlock", p.SampleBlock);
   j.Number("SoundSpeed", p.SoundSpeed);
   j.Ints("SlotX1", p.SlotX1);
@@ -91,25 +88,7 @@ QByteArray ScanJson(const TPicInfo& p) {
 QByteArray SeriesJson(const T3DPicInfo& s) {
   JsonObjectWriter j;
   j.Int("TypeCode", s.TypeCode);
-  j.Text("FileName", s.FileName);
-  j.Text("PatNr", s.PatNr);
-  j.Text("Name", s.Name);
-  j.Text("Vorname", s.Vorname);
-  j.Text("Birthday", s.Birthday);
-  j.Text("Local", s.Local);
-  j.Text("Diag", s.Diag);
-  j.Text("Examiner", s.Examiner);
-  j.Text("Sex", s.Sex);
-  j.Text("Date", s.Date);
-  j.Text("Time", s.Time);
-  j.Number("SampleRate", s.SampleRate);
-  j.Number("Depth", s.Depth);
-  j.Number("PixelArea", s.PixelArea);
-  j.Int("ColorDepth", s.ColorDepth);
-  j.Text("Transducer", s.Transducer);
-  j.Text("Gain", s.Gain);
-  j.Int("DPL", s.DPL);
-  j.Int("Lines", s.Lines);
+  HeaderJson(j, s);
   j.Number("SoundSpeed", s.SoundSpeed);
   j.Int("SliceCount", s.SliceCount);
   j.Number("SliceSpacing", s.SliceSpacing);

@@ -94,7 +94,7 @@ int Phantom(const QStringList& arguments) {
     TPatientData changed = o.patient;
     changed.Diag = hasNewDiag ? newDiag : o.patient.Diag + QStringLiteral(" (ergänzt)");
     if (hasNewComment) changed.Comment = newComment;
-    if (!phantom::WriteLogChange(out, changer, changed, &error)) {
+    if (!phantom::WriteLogChange(o.clock, out, changer, changed, &error)) {
       std::fprintf(stderr, "zeptool phantom: %s\n", error.toUtf8().constData());
       return 1;
     }

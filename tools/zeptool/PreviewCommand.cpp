@@ -16,37 +16,37 @@ namespace {
 constexpr const char* kName = "preview";
 
 int Preview(const QStringList& arguments) {
-  QStringList args = arguments;
-  PictureArgs p;
-  if (const auto bad = TakePictureArgs(args, kName, p)) return *bad;
-  bool scanFilter = p.setup.scanFilter, present = false;
-  const QString filter = TakeOption(args, "--scan-filter", &present);
-  if (present) {
-    if (filter != "on" && filter != "off") return UsageError(kName, "--scan-filter takes on or off");
-    scanFilter = filter == "on";
-  }
-  QString path;
-  if (const auto bad = TakeSingleFile(args, kName, path)) return *bad;
-  if (!QFileInfo::exists(path)) {
-    std::fprintf(stderr, "zeptool %s: no such file: %s\n", kName, path.toUtf8().constData());
-    return 1;
-  }
-  const TFileInfo info = FileInfoFor(path);
-  QImage picture;
-  if (info.Type == ScanType::Series || info.Type == ScanType::OldSeries) {
-    // The list shows a series by its first frame, without the normalisation.
-    T3DPicInfo series;
-    if (!series.LoadSeries(info, true)) return 1;
-    TPicInfo frame;
-    frame.AllocSamples(2);
-    std::copy_n(series.Slices.begin(), frame.Samples.size(), frame.Samples.begin());
-    imaging::RenderRecordPreview(frame, p.scale, picture);
-  } else if (!imaging::RenderFilePreview(info, p.scale, picture, scanFilter)) {
-    if (info.Type == ScanType::NotAScan)
-      std::fprintf(stderr, "zeptool %s: %s is not a scan file\n", kName, path.toUtf8().constData());
-    return 1;
-  }
-  return SavePicture(kName, picture, p.out) ? 0 : 1;
+  bool scanFilter = true;
+  return RunPictureCommand(
+      kName, arguments,
+      [&](QStringList& args, const PictureArgs& p) -> std::optional<int> {
+        scanFilter = p.setup.scanFilter;
+        bool present = false;
+        const QString filter = TakeOption(args, "--scan-filter", &present);
+        if (present) {
+          if (filter != "on" && filter != "off") return UsageError(kName, "--scan-filter takes on or off");
+          scanFilter = filter == "on";
+        }
+        return std::nullopt;
+      },
+      [&](const QString& path, const PictureArgs& p, QImage& picture) -> std::optional<int> {
+        if (!QFileInfo::exists(path)) {
+          std::fprintf(stderr, "zeptool %s: no such file: %s\n", kName, path.toUtf8().constData());
+          return 1;
+        }
+        const TFileInfo info = FileInfoFor(path);
+        if (info.Type == ScanType::Series || info.Type == ScanType::OldSeries) {
+          // The list shows a series by its first frame, without the normalisation.
+          T3DPicInfo series;
+          if (!series.LoadSeries(info, true)) return 1;
+          imaging::RenderRecordPreview(SliceAsScan(series, 0), p.scale, picture);
+        } else if (!imaging::RenderFilePreview(info, p.scale, picture, scanFilter)) {
+          if (info.Type == ScanType::NotAScan)
+            std::fprintf(stderr, "zeptool %s: %s is not a scan file\n", kName, path.toUtf8().constData());
+          return 1;
+        }
+        return std::nullopt;
+      });
 }
 
 const bool registered = Register(

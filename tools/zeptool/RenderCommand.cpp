@@ -11,29 +11,28 @@ namespace {
 constexpr const char* kName = "render";
 
 int Render(const QStringList& arguments) {
-  QStringList args = arguments;
-  PictureArgs p;
-  if (const auto bad = TakePictureArgs(args, kName, p)) return *bad;
   imaging::RenderOptions render;
-  render.switches.imageDouble = TakeFlag(args, "--double");
-  render.switches.imageQuad = TakeFlag(args, "--quad");
-  render.drawText = !TakeFlag(args, "--no-text");
-  render.scanIdent = p.setup.scanIdent;
   ViewerOptions viewer;
-  if (const auto bad = TakeViewerOptions(args, kName, viewer)) return *bad;
-  QString path;
-  if (const auto bad = TakeSingleFile(args, kName, path)) return *bad;
-  // The Hilbert modes show magnitudes with the new envelope ("Neue Hilbert"; NewStyle is
-  // always on).
-  render.switches.hilbertMagnitude = viewer.newEnvelope;
-
-  TPicInfo current;
-  if (!LoadScan(kName, path, current)) return 1;
-  const int mode = OpenAsViewer(current, viewer);
-  QImage picture;
-  imaging::RenderScan(current, mode, p.scale, picture, render);
-  if (picture.isNull()) return UsageError(kName, QStringLiteral("display mode %1 draws no picture").arg(mode));
-  return SavePicture(kName, picture, p.out) ? 0 : 1;
+  return RunPictureCommand(
+      kName, arguments,
+      [&](QStringList& args, const PictureArgs& p) -> std::optional<int> {
+        render.switches.imageDouble = TakeFlag(args, "--double");
+        render.switches.imageQuad = TakeFlag(args, "--quad");
+        render.drawText = !TakeFlag(args, "--no-text");
+        render.scanIdent = p.setup.scanIdent;
+        return TakeViewerOptions(args, kName, viewer);
+      },
+      [&](const QString& path, const PictureArgs& p, QImage& picture) -> std::optional<int> {
+        // The Hilbert modes show magnitudes with the new envelope ("Neue Hilbert"; NewStyle is
+        // always on).
+        render.switches.hilbertMagnitude = viewer.newEnvelope;
+        TPicInfo current;
+        if (!LoadScan(kName, path, current)) return 1;
+        const int mode = OpenAsViewer(current, viewer);
+        imaging::RenderScan(current, mode, p.scale, picture, render);
+        if (picture.isNull()) return UsageError(kName, QStringLiteral("display mode %1 draws no picture").arg(mode));
+        return std::nullopt;
+      });
 }
 
 const bool registered = Register(

@@ -12,41 +12,38 @@
 namespace zep::tool {
 namespace {
 
+constexpr const char* kName = "render-series";
+
 int RenderSeries(const QStringList& arguments) {
-  constexpr const char* kName = "render-series";
-  QStringList args = arguments;
-  PictureArgs p;
-  if (const auto bad = TakePictureArgs(args, kName, p)) return *bad;
   int slice = -1, mode = 0;
-  if (!TakeIntOption(args, kName, "--slice", 0, 29, slice)) return 2;
-  if (slice < 0) return UsageError(kName, "--slice K is required");
-  if (!TakeIntOption(args, kName, "--mode", 0, 255, mode)) return 2;
-  QString path;
-  if (const auto bad = TakeSingleFile(args, kName, path)) return *bad;
-  T3DPicInfo series;
-  if (!LoadSeriesFile(kName, path, series)) return 1;
-  if (slice >= series.SliceCount) {
-    std::fprintf(stderr, "zeptool %s: the series holds %d slices\n", kName, series.SliceCount);
-    return 1;
-  }
-  QImage picture;
-  if (series.TypeCode == ScanType::OldSeries) {
-    // Old series are shown through a scan record, as the 3D preview does.
-    TPicInfo frame;
-    frame.AllocSamples(2);
-    std::copy_n(series.Slices.begin() + static_cast<qsizetype>(slice) * imaging::kSampleCount, frame.Samples.size(),
-                frame.Samples.begin());
-    imaging::RenderOptions options;
-    options.scanIdent = p.setup.scanIdent;
-    imaging::RenderScan(frame, mode, p.scale, picture, options);
-  } else if (!imaging::RenderSlice(series, slice, mode, p.scale, picture)) {
-    return 1;
-  }
-  return SavePicture(kName, picture, p.out) ? 0 : 1;
+  return RunPictureCommand(
+      kName, arguments,
+      [&](QStringList& args, const PictureArgs&) -> std::optional<int> {
+        if (const auto bad = TakeRequiredIntOption(args, kName, "--slice", "K", 0, 29, slice)) return bad;
+        if (!TakeIntOption(args, kName, "--mode", 0, 255, mode)) return 2;
+        return std::nullopt;
+      },
+      [&](const QString& path, const PictureArgs& p, QImage& picture) -> std::optional<int> {
+        T3DPicInfo series;
+        if (!LoadSeriesFile(kName, path, series)) return 1;
+        if (slice >= series.SliceCount) {
+          std::fprintf(stderr, "zeptool %s: the series holds %d slices\n", kName, series.SliceCount);
+          return 1;
+        }
+        if (series.TypeCode == ScanType::OldSeries) {
+          // Old series are shown through a scan record, as the 3D preview does.
+          imaging::RenderOptions options;
+          options.scanIdent = p.setup.scanIdent;
+          imaging::RenderScan(SliceAsScan(series, slice), mode, p.scale, picture, options);
+        } else if (!imaging::RenderSlice(series, slice, mode, p.scale, picture)) {
+          return 1;
+        }
+        return std::nullopt;
+      });
 }
 
 const bool registered = Register(
-    {"render-series", "render-series FILE --slice K -o OUT.png [--mode N] [--scale K]",
+    {kName, "render-series FILE --slice K -o OUT.png [--mode N] [--scale K]",
      "renders slice K (from 0) of a 3D series as the 3D preview shows it (display mode N, default 0)", RenderSeries});
 }  // namespace
 }  // namespace zep::tool

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace zep::hrx;
+using protocol::kAScanBytes;
 
 // Baseline: moving the block once.
 void BM_CopyBlock(benchmark::State& state) {

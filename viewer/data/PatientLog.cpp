@@ -9,7 +9,6 @@
 #include "common/LegacyText.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QSet>
 
@@ -79,16 +78,16 @@ QStringList LogEntryItems(const QString& logPath, int* count) {
   return items;
 }
 
-bool AppendLogEntry(const QString& logPath, int logCount, const TPatientData& before, const QString& changer,
-                    const TPatientData& values) {
+bool AppendLogEntry(const Clock& clock, const QString& logPath, int logCount, const TPatientData& before,
+                    const QString& changer, const TPatientData& values) {
   const IniFile ini(logPath);
   bool ok = true;
   if (logCount == 0)
     for (const Key& key : kKeys) ok = ok && ini.WriteString(QStringLiteral("0"), QString::fromLatin1(key.name), before.*key.field);
   const QString section = QString::number(logCount + 1);
-  const QDateTime now = QDateTime::currentDateTime();
-  ok = ok && ini.WriteString(section, QStringLiteral("Date"), SystemShortDate(now.date()));
-  ok = ok && ini.WriteString(section, QStringLiteral("Time"), SystemLongTime(now.time()));
+  const DateTimeTexts now = SystemDateTimeTexts(clock());
+  ok = ok && ini.WriteString(section, QStringLiteral("Date"), now.date);
+  ok = ok && ini.WriteString(section, QStringLiteral("Time"), now.time);
   ok = ok && ini.WriteString(section, QStringLiteral("Changer"), changer.isEmpty() ? UnknownChanger() : changer);
   for (const Key& key : kKeys) ok = ok && ini.WriteString(section, QString::fromLatin1(key.name), values.*key.field);
   return ok;
@@ -107,7 +106,7 @@ QStringList TPicInfo::ListLogEntries() {
 
 TPatientData TPicInfo::ShowLogEntry(int entry) const { return ReadLogEntry(LogFileName(), entry); }
 
-bool TPicInfo::WriteLogEntry(const QString& changer, const TPatientData& newValues) {
+bool TPicInfo::WriteLogEntry(const Clock& clock, const QString& changer, const TPatientData& newValues) {
   // A value the code page cannot hold would be lost in the log: nothing is written then.
   QString missing;
   auto check = [&](const QString& text) {
@@ -123,7 +122,7 @@ bool TPicInfo::WriteLogEntry(const QString& changer, const TPatientData& newValu
     Dialogs().Error(data::UnencodableText(missing));
     return false;
   }
-  if (!AppendLogEntry(LogFileName(), LogCount, PatientData(), changer, newValues)) {
+  if (!AppendLogEntry(clock, LogFileName(), LogCount, PatientData(), changer, newValues)) {
     Dialogs().Error(SaveErrorText());
     return false;
   }

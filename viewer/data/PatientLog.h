@@ -25,10 +25,10 @@ std::optional<TPatientData> ReadNewestLogEntry(const QString& logPath);
 // reads as its own name.
 QStringList LogEntryItems(const QString& logPath, int* count);
 
-// Appends entry logCount + 1 with today's date, the time now and the changer, writing entry 0
+// Appends entry logCount + 1 with the clock's date and time and the changer, writing entry 0
 // from `before` first when logCount is 0. False when the file cannot be written.
-bool AppendLogEntry(const QString& logPath, int logCount, const TPatientData& before, const QString& changer,
-                    const TPatientData& values);
+bool AppendLogEntry(const Clock& clock, const QString& logPath, int logCount, const TPatientData& before,
+                    const QString& changer, const TPatientData& values);
 
 // The name recorded for an empty changer name.
 QString UnknownChanger();  // "unbekannt"

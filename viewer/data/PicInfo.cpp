@@ -1,5 +1,6 @@
 #include "viewer/data/PicInfo.h"
 
+#include "viewer/data/OldFileLayout.h"
 #include "viewer/data/PatientLog.h"
 #include "viewer/data/SlotIO.h"
 #include "viewer/data/SystemDateTime.h"
@@ -56,37 +57,44 @@ bool TRawSamples::operator==(const TRawSamples& other) const {
 
 namespace {
 
-// Nominal depth (micrometres) of the scanners with selectable depth, and the sample rate that
-// gives exactly that depth.
-struct DepthRate {
-  int depthUm;
-  int rateMHz;
+using L::CoordOffset;
+using L::SlotOffset;
+
+// A number array of the measurement slots: slot i's 8-byte slot lies at base + i * stride.
+struct SlotNumbers {
+  TPicInfo::SlotInts TPicInfo::*field;
+  int base;
+  int stride;
+  int fallback;  // for a text that is no number
+  int Offset(int slot) const { return base + slot * stride; }
 };
-constexpr DepthRate kDepthRates[] = {{800, 1000}, {1600, 500}, {2000, 400}, {3200, 250}, {4000, 200},
-                                     {5000, 160}, {6400, 125}, {8000, 100}, {16000, 50}, {42000, 19}};
 
-int SlotOffset(int base, int slot, int width) { return base + slot * width; }
+constexpr SlotNumbers kCoordinates[] = {{&TPicInfo::SlotX1, CoordOffset(0, 0), L::kSlotCoordsWidth, 0},
+                                        {&TPicInfo::SlotX2, CoordOffset(0, 1), L::kSlotCoordsWidth, 0},
+                                        {&TPicInfo::SlotY1, CoordOffset(0, 2), L::kSlotCoordsWidth, 0},
+                                        {&TPicInfo::SlotY2, CoordOffset(0, 3), L::kSlotCoordsWidth, 0}};
+constexpr SlotNumbers kSpare = {&TPicInfo::SlotSpare, L::kSlotSpare, L::kShortWidth, -1};
+constexpr SlotNumbers kExtras[] = {{&TPicInfo::SlotPhaseLine, L::kSlotPhaseLine, L::kShortWidth, 0},
+                                   {&TPicInfo::SlotLoopFrame, L::kSlotLoopFrame, L::kShortWidth, 0},
+                                   {&TPicInfo::SlotKind, L::kSlotKind, L::kShortWidth, 0}};
 
-// Where the four coordinates of slot i lie: X1, X2, Y1, Y2, eight bytes each.
-int CoordOffset(int slot, int which) { return L::kSlotCoords + slot * 32 + which * L::kCoordWidth; }
+void ReadNumbers(TPicInfo& r, const SlotReader& tail, const SlotNumbers& numbers) {
+  for (int i = 0; i < TPicInfo::kSlots; ++i)
+    (r.*numbers.field)[static_cast<std::size_t>(i)] = tail.Int(numbers.Offset(i), L::kShortWidth).value_or(numbers.fallback);
+}
+
+void WriteNumbers(SlotWriter& w, const TPicInfo& r, const SlotNumbers& numbers) {
+  for (int i = 0; i < TPicInfo::kSlots; ++i)
+    w.Int(numbers.Offset(i), L::kShortWidth, (r.*numbers.field)[static_cast<std::size_t>(i)]);
+}
 
 }  // namespace
 
 TPicInfo::TPicInfo() { Clear(); }
 
 void TPicInfo::Clear() {
-  TypeCode = ScanType::NotAScan;
+  ClearHeader();
   FormatVersion = 0;
-  FileName.clear();
-  Date.clear();
-  Time.clear();
-  SetSampleRate(0);
-  ColorDepth = 0;
-  Transducer.clear();
-  Gain.clear();
-  DPL = 0;
-  Lines = 0;
-  SoundSpeed = 1580;
   RawSamples.Reset();
   Samples.clear();
   SlotX1.fill(0);
@@ -137,26 +145,10 @@ void TPicInfo::SetSampleRate(double megahertz) {
 }
 
 void TPicInfo::Assign(const TPicInfo& s) {
-  TypeCode = s.TypeCode;
-  FormatVersion = s.FormatVersion;
-  FileName = s.FileName;
-  PatNr = s.PatNr;
-  Name = s.Name;
-  Vorname = s.Vorname;
-  Birthday = s.Birthday;
-  Local = s.Local;
-  Diag = s.Diag;
-  Examiner = s.Examiner;
-  Sex = s.Sex;
-  Date = s.Date;
-  Time = s.Time;
+  ScanHeader::operator=(s);
+  // Depth and PixelArea follow the rate, whatever the source holds.
   SetSampleRate(s.SampleRate);
-  ColorDepth = s.ColorDepth;
-  Transducer = s.Transducer;
-  Gain = s.Gain;
-  DPL = s.DPL;
-  Lines = s.Lines;
-  SoundSpeed = s.SoundSpeed;
+  FormatVersion = s.FormatVersion;
   AllocSamples(s.SampleBlock);
   if (s.SampleBlock == 2 && s.Samples.size() == Samples.size()) Samples = s.Samples;
   RawSamples = s.RawSamples;
@@ -173,31 +165,23 @@ void TPicInfo::Assign(const TPicInfo& s) {
   SlotKind = s.SlotKind;
   PictureType = s.PictureType;
   LogCount = s.LogCount;
-  SkinType = s.SkinType;
+  for (const auto& f : kTrailerPatientTexts) this->*f.field = s.*f.field;
   FileVersion = s.FileVersion;
-  Misc1 = s.Misc1;
-  Misc2 = s.Misc2;
-  Comment = s.Comment;
   DeviceCode = s.DeviceCode;
 }
 
 TPatientData TPicInfo::PatientData() const {
-  return {PatNr, Name, Vorname, Birthday, Sex, Examiner, Local, Diag, SkinType, Misc1, Misc2, Comment};
+  TPatientData p;
+  for (const auto& f : kHeaderTexts)
+    if (f.patient) p.*f.patient = this->*f.field;
+  for (const auto& f : kTrailerPatientTexts) p.*f.patient = this->*f.field;
+  return p;
 }
 
 void TPicInfo::SetPatientData(const TPatientData& p) {
-  PatNr = p.PatNr;
-  Name = p.Name;
-  Vorname = p.Vorname;
-  Birthday = p.Birthday;
-  Sex = p.Sex;
-  Examiner = p.Examiner;
-  Local = p.Local;
-  Diag = p.Diag;
-  SkinType = p.SkinType;
-  Misc1 = p.Misc1;
-  Misc2 = p.Misc2;
-  Comment = p.Comment;
+  for (const auto& f : kHeaderTexts)
+    if (f.patient) this->*f.field = p.*f.patient;
+  for (const auto& f : kTrailerPatientTexts) this->*f.field = p.*f.patient;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -207,50 +191,31 @@ namespace {
 
 // The header slots from 24 to 4358 that every reader of the scan layout takes.
 void ReadHeader(TPicInfo& r, const SlotReader& head) {
-  QString* const texts[] = {&r.PatNr, &r.Name, &r.Vorname, &r.Birthday, &r.Local,
-                            &r.Diag,  &r.Examiner, &r.Sex, &r.Date,     &r.Time};
-  for (int i = 0; i < 10; ++i) *texts[i] = head.Text(L::kPatNr + i * L::kTextWidth);
+  data::ReadHeaderSlots(r, head);
   r.SetSampleRate(head.Float(L::kSampleRate).value_or(0.0));
-  r.Transducer = head.Text(L::kTransducer);
-  r.Gain = head.Text(L::kGain);
-  r.ColorDepth = head.Int(L::kColorDepth).value_or(256);
-  r.DPL = head.Int(L::kDPL).value_or(1024);
-  r.Lines = head.Int(L::kLinesSlot).value_or(0);
   r.SoundSpeed = head.Float(L::kSoundSpeed).value_or(1580.0);
 }
 
 // PictureType, the slot coordinates and SlotName (format version 2).
 void ReadSlotCoordinates(TPicInfo& r, const SlotReader& tail, bool withPictureType) {
   if (withPictureType) r.PictureType = tail.Text(L::kPictureType);
-  for (int i = 0; i < TPicInfo::kSlots; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    r.SlotX1[s] = tail.Int(CoordOffset(i, 0), L::kCoordWidth).value_or(0);
-    r.SlotX2[s] = tail.Int(CoordOffset(i, 1), L::kCoordWidth).value_or(0);
-    r.SlotY1[s] = tail.Int(CoordOffset(i, 2), L::kCoordWidth).value_or(0);
-    r.SlotY2[s] = tail.Int(CoordOffset(i, 3), L::kCoordWidth).value_or(0);
-  }
+  for (const SlotNumbers& coordinate : kCoordinates) ReadNumbers(r, tail, coordinate);
   for (int i = 0; i < TPicInfo::kSlots; ++i)
     r.SlotName[static_cast<std::size_t>(i)] = tail.Text(SlotOffset(L::kSlotName, i, L::kTextWidth));
 }
 
 // SlotSpare and SlotPicture (format version 3).
 void ReadSlotSpareAndPicture(TPicInfo& r, const SlotReader& tail) {
-  for (int i = 0; i < TPicInfo::kSlots; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    r.SlotSpare[s] = tail.Int(SlotOffset(L::kSlotSpare, i, 8), 8).value_or(-1);
-    r.SlotPicture[s] = tail.Text(SlotOffset(L::kSlotPicture, i, L::kSlotPictureWidth), L::kSlotPictureWidth);
-  }
+  ReadNumbers(r, tail, kSpare);
+  for (int i = 0; i < TPicInfo::kSlots; ++i)
+    r.SlotPicture[static_cast<std::size_t>(i)] =
+        tail.Text(SlotOffset(L::kSlotPicture, i, L::kSlotPictureWidth), L::kSlotPictureWidth);
 }
 
 // SlotPhaseLine, SlotLoopFrame, SlotKind, DeviceCode, SlotDensity (format version 8).
 void ReadSlotExtras(TPicInfo& r, const SlotReader& tail) {
-  for (int i = 0; i < TPicInfo::kSlots; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    r.SlotPhaseLine[s] = tail.Int(SlotOffset(L::kSlotPhaseLine, i, 8), 8).value_or(0);
-    r.SlotLoopFrame[s] = tail.Int(SlotOffset(L::kSlotLoopFrame, i, 8), 8).value_or(0);
-    r.SlotKind[s] = tail.Int(SlotOffset(L::kSlotKind, i, 8), 8).value_or(0);
-  }
-  r.DeviceCode = tail.Int(L::kDeviceCode, 8).value_or(1);
+  for (const SlotNumbers& extra : kExtras) ReadNumbers(r, tail, extra);
+  r.DeviceCode = tail.Int(L::kDeviceCode, L::kShortWidth).value_or(1);
   for (int i = 0; i < TPicInfo::kSlots; ++i)
     r.SlotDensity[static_cast<std::size_t>(i)] =
         tail.Text(SlotOffset(L::kSlotDensity, i, L::kSlotDensityWidth), L::kSlotDensityWidth);
@@ -277,9 +242,8 @@ void TPicInfo::ApplyDepthCorrection(const QByteArray& nominalSlot) {
   const auto nominal = ParseInt(FromAnsi(nominalSlot));
   if (nominal) {
     NominalDepth = *nominal;
-    const auto* entry = std::find_if(std::begin(kDepthRates), std::end(kDepthRates),
-                                     [&](const DepthRate& d) { return d.depthUm == NominalDepth; });
-    if (entry != std::end(kDepthRates)) {
+    const auto* entry = std::ranges::find(L::kDepthRates, NominalDepth, &L::DepthRate::depthUm);
+    if (entry != std::end(L::kDepthRates)) {
       SetSampleRate(entry->rateMHz);
     } else {
       SetSampleRate(StoredSampleRate);
@@ -288,9 +252,8 @@ void TPicInfo::ApplyDepthCorrection(const QByteArray& nominalSlot) {
   } else {
     SetSampleRate(StoredSampleRate);
     const int rate = data::RoundToInt(SampleRate);
-    const auto* entry = std::find_if(std::begin(kDepthRates), std::end(kDepthRates),
-                                     [&](const DepthRate& d) { return d.rateMHz == rate; });
-    if (entry != std::end(kDepthRates)) NominalDepth = entry->depthUm;
+    const auto* entry = std::ranges::find(L::kDepthRates, rate, &L::DepthRate::rateMHz);
+    if (entry != std::end(L::kDepthRates)) NominalDepth = entry->depthUm;
   }
   if (SoundSpeed != 1580) {
     NominalDepth = data::RoundToInt(SoundSpeed * NominalDepth / 1580.0);
@@ -304,10 +267,7 @@ void TPicInfo::ApplyNewestLogEntry(bool allFields) {
   TPatientData values = *entry;
   if (!allFields) {
     // Only the eight patient fields of the header; the rest stays as the record has it.
-    values.SkinType = SkinType;
-    values.Misc1 = Misc1;
-    values.Misc2 = Misc2;
-    values.Comment = Comment;
+    for (const auto& f : kTrailerPatientTexts) values.*f.patient = this->*f.field;
   }
   SetPatientData(values);
 }
@@ -337,8 +297,8 @@ bool TPicInfo::ReadScanFile(const TFileInfo& info) {
   tailBytes.truncate(got - L::kSamples - L::kSampleBytes);
   const bool xpair = TypeCode == ScanType::XPair;
   const SlotReader head(std::move(headBytes), 0);
-  FormatVersion = head.Int(L::kFormatVersion, 8).value_or(0);
-  FileVersion = head.Text(L::kFileVersion, 8);
+  FormatVersion = head.Int(L::kFormatVersion, L::kShortWidth).value_or(0);
+  FileVersion = head.Text(L::kFileVersion, L::kShortWidth);
   ReadHeader(*this, head);
 
   const int v = FormatVersion;
@@ -379,7 +339,7 @@ bool TPicInfo::ReadRaw16File(const TFileInfo& info) {
   if (!file.open(QIODevice::ReadOnly)) return false;
   const SlotReader head(ReadAt(file, 0, L::kSamples), 0);
   if (head.Raw(0, L::kSamples).size() < L::kSamples) return false;
-  FormatVersion = head.Int(L::kFormatVersion, 8).value_or(0);
+  FormatVersion = head.Int(L::kFormatVersion, L::kShortWidth).value_or(0);
   ReadHeader(*this, head);
   AllocSamples(2);
   std::uint16_t* raw = RawSamples.data();
@@ -431,11 +391,12 @@ bool TPicInfo::LoadFromFile(const TFileInfo& info) {
 }
 
 bool TPicInfo::LoadOldFormat(const TFileInfo& info) {
+  namespace O = layout::old;
   QFile file(info.FileName);
   if (!file.open(QIODevice::ReadOnly)) return false;
   AllocSamples(2);
   const qint64 size = info.FileSize;
-  const QByteArray bytes = file.read(393719);
+  const QByteArray bytes = file.read(O::kAllLines);
   file.close();
   const SlotReader old(bytes, 0);
   auto fixedValues = [&] {
@@ -445,43 +406,30 @@ bool TPicInfo::LoadOldFormat(const TFileInfo& info) {
     SetSampleRate(100);
     ColorDepth = 256;
   };
-  // Old single scans have no sex field (223 lies inside their Date slot).
-  auto oldTexts = [&] {
-    const data::OldHeaderTexts t = data::ReadOldHeader(old, CodePage::Oem);
-    Name = t.Name;
-    Vorname = t.Vorname;
-    Birthday = t.Birthday;
-    Local = t.Local;
-    Diag = t.Diag;
-    Time = t.Time;
-    Date = t.Date;
-  };
-  int start = 0;
-  if (size == 131306) {
+  if (size == O::kNoHeader) {
     Name = QStringLiteral("ZEP20");
     fixedValues();
-    start = 242;
-  } else if (size == 131307) {
-    oldTexts();
+  } else if (size == O::kTextsOnly) {
+    data::ReadOldHeader(*this, old, CodePage::Oem, false);
     fixedValues();
-    start = 243;
-  } else if (size == 131607 || size == 393719) {
-    oldTexts();
-    DPL = old.Word(283);
-    Lines = old.Word(285);
-    Gain = data::OldGainText(old.Word(287));
-    Transducer = QString::number(old.Word(289) / 10) + QStringLiteral(" MHz");
-    const int code = old.Word(291);
-    double rate = size == 131607 ? code / 10.0 : code;
+  } else if (size == O::kWithValues || size == O::kAllLines) {
+    data::ReadOldHeader(*this, old, CodePage::Oem, false);
+    auto value = [&](int which) { return old.Word(O::kScanValues + which); };
+    DPL = value(O::kValueDPL);
+    Lines = value(O::kValueLines);
+    Gain = data::OldGainText(value(O::kValueGainCode));
+    Transducer = QString::number(value(O::kValueTransducer) / 10) + QStringLiteral(" MHz");
+    const int code = value(O::kValueSampleRate);
+    double rate = size == O::kWithValues ? code / 10.0 : code;
     if (code == 0) rate = 100;
     else if (code == 6) rate = 6.25;
     else if (code == 12) rate = 12.5;
     SetSampleRate(rate);
-    ColorDepth = old.Word(297);
-    start = 543;
+    ColorDepth = value(O::kValueColorDepth);
   } else {
     return false;
   }
+  const qint64 start = O::SamplesStart(size);
 
   std::uint8_t* samples = Samples.data();
   auto copy = [&](qint64 from, std::size_t to, qint64 count) {
@@ -490,26 +438,27 @@ bool TPicInfo::LoadOldFormat(const TFileInfo& info) {
     return true;
   };
   bool complete = true;
-  if (size == 393719) {
+  if (size == O::kAllLines) {
     // Four blocks of the 384 lines follow the first 128 lines, each 8 bytes short of its slot.
-    complete = copy(start, 0, 131056);
-    qint64 from = start + 131056;
-    for (std::size_t to : {131064u, 196600u, 262136u, 327672u}) {
-      complete = complete && copy(from, to, 65528);
-      from += 65528;
+    complete = copy(start, 0, O::kFirstBlockBytes);
+    qint64 from = start + O::kFirstBlockBytes;
+    for (const int to : O::kBlockSamples) {
+      complete = complete && copy(from, static_cast<std::size_t>(to), O::kBlockBytes);
+      from += O::kBlockBytes;
     }
   } else {
     // 128 stored lines, each shown three times; the last one is 16 bytes short.
     constexpr std::size_t kLine = L::kSamplesPerLine;
-    for (int j = 0; j < 127 && complete; ++j) {
+    constexpr int kLast = O::kStoredLines - 1;
+    for (int j = 0; j < kLast && complete; ++j) {
       const std::size_t to = static_cast<std::size_t>(j) * 3 * kLine;
-      complete = copy(start + j * 1024, to, 1024);
+      complete = copy(start + j * O::kStoredLineBytes, to, O::kStoredLineBytes);
       std::memcpy(samples + to + kLine, samples + to, kLine);
       std::memcpy(samples + to + 2 * kLine, samples + to, kLine);
     }
-    if (complete) complete = copy(start + 127 * 1024, 381 * kLine, 1008);
-    std::memcpy(samples + 382 * kLine, samples + 381 * kLine, kLine);
-    std::memcpy(samples + 383 * kLine, samples + 381 * kLine, kLine);
+    if (complete) complete = copy(start + kLast * O::kStoredLineBytes, 3 * kLast * kLine, O::kLastLineBytes);
+    std::memcpy(samples + (3 * kLast + 1) * kLine, samples + 3 * kLast * kLine, kLine);
+    std::memcpy(samples + (3 * kLast + 2) * kLine, samples + 3 * kLast * kLine, kLine);
   }
   if (!complete) return false;
   for (int line = 0; line < L::kLines; ++line)
@@ -528,7 +477,7 @@ bool TPicInfo::LoadXScan(const TFileInfo& info) {
     SlotReader head(ok ? ReadAt(file, 0, L::kSamples) : QByteArray(), 0);
     ok = ok && head.Raw(0, L::kSamples).size() == L::kSamples;
     if (ok) {
-      FormatVersion = head.Int(L::kFormatVersion, 8).value_or(0);
+      FormatVersion = head.Int(L::kFormatVersion, L::kShortWidth).value_or(0);
       ReadHeader(*this, head);
       ok = ReadSamples(file, *this);
     }
@@ -559,25 +508,26 @@ namespace {
 SlotWriter PictureAndCoordinates(const TPicInfo& r) {
   SlotWriter w(L::kPictureType, L::kSystemSN - L::kPictureType);
   w.Text(L::kPictureType, L::kTextWidth, r.PictureType);
-  for (int i = 0; i < TPicInfo::kSlots; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    w.Int(CoordOffset(i, 0), L::kCoordWidth, r.SlotX1[s]);
-    w.Int(CoordOffset(i, 1), L::kCoordWidth, r.SlotX2[s]);
-    w.Int(CoordOffset(i, 2), L::kCoordWidth, r.SlotY1[s]);
-    w.Int(CoordOffset(i, 3), L::kCoordWidth, r.SlotY2[s]);
-    w.Text(SlotOffset(L::kSlotName, i, L::kTextWidth), L::kTextWidth, r.SlotName[s]);
-  }
+  for (const SlotNumbers& coordinate : kCoordinates) WriteNumbers(w, r, coordinate);
+  for (int i = 0; i < TPicInfo::kSlots; ++i)
+    w.Text(SlotOffset(L::kSlotName, i, L::kTextWidth), L::kTextWidth, r.SlotName[static_cast<std::size_t>(i)]);
   return w;
 }
 
 // SlotSpare and SlotPicture: 399612 … 399731.
 SlotWriter SpareAndPicture(const TPicInfo& r) {
   SlotWriter w(L::kSlotSpare, L::kSkinType - L::kSlotSpare);
-  for (int i = 0; i < TPicInfo::kSlots; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    w.Int(SlotOffset(L::kSlotSpare, i, 8), 8, r.SlotSpare[s]);
-    w.Text(SlotOffset(L::kSlotPicture, i, L::kSlotPictureWidth), L::kSlotPictureWidth, r.SlotPicture[s]);
-  }
+  WriteNumbers(w, r, kSpare);
+  for (int i = 0; i < TPicInfo::kSlots; ++i)
+    w.Text(SlotOffset(L::kSlotPicture, i, L::kSlotPictureWidth), L::kSlotPictureWidth,
+           r.SlotPicture[static_cast<std::size_t>(i)]);
+  return w;
+}
+
+// SlotPhaseLine, SlotLoopFrame and SlotKind: 401007 … 401150.
+SlotWriter Extras(const TPicInfo& r) {
+  SlotWriter w(L::kSlotPhaseLine, L::kSlotKind + TPicInfo::kSlots * L::kShortWidth - L::kSlotPhaseLine);
+  for (const SlotNumbers& extra : kExtras) WriteNumbers(w, r, extra);
   return w;
 }
 
@@ -590,15 +540,14 @@ SlotWriter Densities(const TPicInfo& r) {
 }
 
 SlotWriter FormatVersionSlot() {
-  SlotWriter w(L::kFormatVersion, 8);
-  w.Int(L::kFormatVersion, 8, 9);
+  SlotWriter w(L::kFormatVersion, L::kShortWidth);
+  w.Int(L::kFormatVersion, L::kShortWidth, L::kWrittenFormatVersion);
   return w;
 }
 
 SlotWriter PatientSlots(const TPicInfo& r) {
-  SlotWriter w(L::kPatNr, 8 * L::kTextWidth);
-  const QString* texts[] = {&r.PatNr, &r.Name, &r.Vorname, &r.Birthday, &r.Local, &r.Diag, &r.Examiner, &r.Sex};
-  for (int i = 0; i < 8; ++i) w.Text(L::kPatNr + i * L::kTextWidth, L::kTextWidth, *texts[i]);
+  SlotWriter w(L::kPatNr, L::kDate - L::kPatNr);
+  data::WritePatientHeader(w, r);
   return w;
 }
 
@@ -609,63 +558,38 @@ SlotWriter PatientSlots(const TPicInfo& r) {
 bool OpenInPlace(QFile& file) {
   if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return false;
   const qint64 size = file.size();
-  return size == L::kXPairFileSize ||
-         std::find(std::begin(L::kScanFileSizes), std::end(L::kScanFileSizes), size) != std::end(L::kScanFileSizes);
-}
-
-// Shows the save error (naming characters the code page cannot hold) and gives false.
-bool SaveFailed(const QString& unencodable) {
-  if (!unencodable.isEmpty()) Dialogs().Error(data::UnencodableText(unencodable));
-  Dialogs().Error(SaveErrorText());
-  return false;
+  return size == L::kXPairFileSize || std::ranges::find(L::kScanFileSizeOfVersion, size) != std::end(L::kScanFileSizeOfVersion);
 }
 
 }  // namespace
 
-QString TPicInfo::CreateScanFile(const QString& dataFolder, int scanCounter, const std::optional<QString>& stem,
-                                 int systemSerial) {
+QString TPicInfo::CreateScanFile(const Clock& clock, const QString& dataFolder, int scanCounter,
+                                 const std::optional<QString>& stem, int systemSerial) {
   const QString noFile = QStringLiteral("NO_FILE");
-  const QString folder = data::DataFolderFor(dataFolder);
-  if (folder.isEmpty() || (stem && !data::IsPlainStem(*stem))) {
-    Dialogs().Error(CreateErrorText());
-    return noFile;
-  }
+  const auto folder = data::FolderForNewFile(dataFolder, stem);
+  if (!folder) return noFile;
   const std::optional<QString> stemWithCounter =
       stem ? std::optional<QString>(*stem + u' ' + QString::number(scanCounter)) : std::nullopt;
-  const auto name = data::NewFileIn(folder, stemWithCounter, QStringLiteral(".d4w"));
+  const auto name = data::NewFileIn(clock, *folder, stemWithCounter, QStringLiteral(".d4w"));
   if (!name) return noFile;
 
   // The texts are checked before the file is touched, so a refused name leaves no empty file;
   // the record becomes the new scan only once its file exists.
   SlotWriter file0(0, L::kScanFileSize);
-  const QDateTime now = QDateTime::currentDateTime();
-  const QString date = SystemShortDate(now.date());
-  const QString time = SystemLongTime(now.time());
+  const DateTimeTexts now = SystemDateTimeTexts(clock());
   const QString scanCount = QString::number(scanCounter);
   const QString systemSN = QString::number(systemSerial);
-  file0.Text(L::kCreatorVersion, 8, QStringLiteral("5.36"));
-  const QString* texts[] = {&PatNr, &Name, &Vorname, &Birthday, &Local, &Diag, &Examiner, &Sex};
-  for (int i = 0; i < 8; ++i) file0.Text(L::kPatNr + i * L::kTextWidth, L::kTextWidth, *texts[i]);
-  file0.Text(L::kDate, L::kTextWidth, date);
-  file0.Text(L::kTime, L::kTextWidth, time);
+  file0.Text(L::kCreatorVersion, L::kShortWidth, QString::fromLatin1(L::kCreator));
+  data::WritePatientHeader(file0, *this);
+  file0.Text(L::kDate, L::kTextWidth, now.date);
+  file0.Text(L::kTime, L::kTextWidth, now.time);
   file0.Text(L::kSystemSN, L::kSerialWidth, systemSN);
   file0.Text(L::kScanCount, L::kSerialWidth, scanCount);
-  file0.Text(L::kSkinType, L::kTextWidth, SkinType);
-  file0.Text(L::kMisc1, L::kTextWidth, Misc1);
-  file0.Text(L::kMisc2, L::kTextWidth, Misc2);
-  file0.Text(L::kComment, L::kTextWidth, Comment);
-  if (!file0.Unencodable().isEmpty()) {
-    Dialogs().Error(data::UnencodableText(file0.Unencodable()));
-    return noFile;
-  }
-  QFile file(*name);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(file0.Bytes()) != L::kScanFileSize) {
-    Dialogs().Error(CreateErrorText());
-    return noFile;
-  }
+  for (const auto& f : kTrailerPatientTexts) file0.Text(f.slot, L::kTextWidth, this->*f.field);
+  if (!data::CreateFileWith(*name, file0)) return noFile;
   Clear();
-  Date = date;
-  Time = time;
+  Date = now.date;
+  Time = now.time;
   TypeCode = ScanType::Scan;
   FileName = *name;
   SampleBlock = 2;
@@ -675,33 +599,27 @@ QString TPicInfo::CreateScanFile(const QString& dataFolder, int scanCounter, con
 }
 
 bool TPicInfo::SaveScanInfo() {
-  FormatVersion = 9;
+  FormatVersion = L::kWrittenFormatVersion;
   DeviceCode = 1;
   const SlotWriter version = FormatVersionSlot();
   const SlotWriter coords = PictureAndCoordinates(*this);
   const SlotWriter spare = SpareAndPicture(*this);
-  SlotWriter extras(L::kSlotPhaseLine, 3 * TPicInfo::kSlots * 8);
-  for (int i = 0; i < kSlots; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    extras.Int(SlotOffset(L::kSlotPhaseLine, i, 8), 8, SlotPhaseLine[s]);
-    extras.Int(SlotOffset(L::kSlotLoopFrame, i, 8), 8, SlotLoopFrame[s]);
-    extras.Int(SlotOffset(L::kSlotKind, i, 8), 8, SlotKind[s]);
-  }
-  SlotWriter device(L::kDeviceCode, 8);
-  device.Int(L::kDeviceCode, 8, DeviceCode);
+  const SlotWriter extras = Extras(*this);
+  SlotWriter device(L::kDeviceCode, L::kShortWidth);
+  device.Int(L::kDeviceCode, L::kShortWidth, DeviceCode);
   const SlotWriter density = Densities(*this);
   QFile file(FileName);
   QString unencodable;
   if (!OpenInPlace(file) ||
       !data::WriteBlocks(file, {&version, &coords, &spare, &extras, &device, &density}, &unencodable) ||
       !data::GrowTo(file, L::kScanFileSize))
-    return SaveFailed(unencodable);
+    return data::SaveFailed(unencodable);
   return true;
 }
 
 bool TPicInfo::SavePatientHeader(const TPatientData& patient) {
   SetPatientData(patient);
-  FormatVersion = 9;
+  FormatVersion = L::kWrittenFormatVersion;
   const SlotWriter version = FormatVersionSlot();
   const SlotWriter header = PatientSlots(*this);
   const SlotWriter coords = PictureAndCoordinates(*this);
@@ -712,22 +630,22 @@ bool TPicInfo::SavePatientHeader(const TPatientData& patient) {
   if (!OpenInPlace(file) ||
       !data::WriteBlocks(file, {&version, &header, &coords, &spare, &density}, &unencodable) ||
       !data::GrowTo(file, L::kScanFileSize))
-    return SaveFailed(unencodable);
+    return data::SaveFailed(unencodable);
   return true;
 }
 
 bool TPicInfo::RepairHeader() {
-  FormatVersion = 9;
+  FormatVersion = L::kWrittenFormatVersion;
   SlotWriter rate(L::kSampleRate, L::kTextWidth);
   rate.Text(L::kSampleRate, L::kTextWidth, QStringLiteral("100"));
-  SlotWriter values(L::kColorDepth, L::kLinesSlot + 128 - L::kColorDepth);
+  SlotWriter values(L::kColorDepth, L::kLinesSlot + L::kLinesWidth - L::kColorDepth);
   values.Text(L::kColorDepth, L::kTextWidth, QStringLiteral("256"));
   values.Text(L::kDPL, L::kTextWidth, QStringLiteral("1024"));
   // Only the 128 bytes of Lines: the rest of its 255 holds the duration of an M-mode scan.
-  values.Text(L::kLinesSlot, 128, QStringLiteral("384"));
+  values.Text(L::kLinesSlot, L::kLinesWidth, QStringLiteral("384"));
   QFile file(FileName);
   if (!OpenInPlace(file) || !data::WriteBlocks(file, {&rate, &values}) || !data::GrowTo(file, L::kScanFileSize))
-    return SaveFailed({});
+    return data::SaveFailed({});
   return true;
 }
 

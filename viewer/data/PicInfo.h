@@ -6,6 +6,9 @@
 // bottom of the picture), sample 0 … 1023 growing with depth; unsigned, centred on 127/128.
 #include "viewer/data/FileInfo.h"
 #include "viewer/data/ScanFileLayout.h"
+#include "viewer/data/ScanHeader.h"
+
+#include "common/Clock.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,23 +18,6 @@
 #include <vector>
 
 namespace zep {
-
-// The patient data a dialog hands over (and the twelve keys of a patient log entry).
-struct TPatientData {
-  QString PatNr;
-  QString Name;
-  QString Vorname;
-  QString Birthday;
-  QString Sex;
-  QString Examiner;
-  QString Local;
-  QString Diag;
-  QString SkinType;
-  QString Misc1;
-  QString Misc2;
-  QString Comment;
-  bool operator==(const TPatientData&) const = default;
-};
 
 // The 786432 16-bit samples of a 16-bit scan: RawSamples[line * 2048 + s], 12 significant bits
 // centred on 2048. Until something is written they read as 127 each; the block is made only
@@ -57,7 +43,7 @@ class TRawSamples {
   std::vector<std::uint16_t> values_;
 };
 
-class TPicInfo {
+class TPicInfo : public ScanHeader {
  public:
   static constexpr int kSlots = 6;
   static constexpr int kMaxPoints = 10000;
@@ -67,30 +53,9 @@ class TPicInfo {
   // Create: constructs and clears.
   TPicInfo();
 
-  // ---- fields of the scan file, in file-table order ----
-  std::uint8_t TypeCode = ScanType::NotAScan;
+  // ---- fields of the scan file beyond its header ----
   int FormatVersion = 0;
-  QString FileName;
-  QString PatNr;
-  QString Name;
-  QString Vorname;
-  QString Birthday;
-  QString Local;
-  QString Diag;
-  QString Examiner;
-  QString Sex;
-  QString Date;
-  QString Time;
-  double SampleRate = 0;      // MHz
-  double Depth = 0;           // micrometres covered by the 1024 samples of a line (derived)
-  double PixelArea = 0;       // square micrometres of one sample cell (derived)
-  int ColorDepth = 0;
-  QString Transducer;
-  QString Gain;
-  int DPL = 0;
-  int Lines = 0;
   std::uint8_t SampleBlock = 0;  // 2 when Samples holds 393216 bytes
-  double SoundSpeed = 1580;      // m/s
   TRawSamples RawSamples;        // code 7 only
   std::vector<std::uint8_t> Samples;
   SlotInts SlotX1{}, SlotY1{}, SlotX2{}, SlotY2{};
@@ -153,9 +118,9 @@ class TPicInfo {
   bool LoadXScan(const TFileInfo& info);
 
   // A new scan file in dataFolder: stem + " " + scanCounter + ".d4w", or without a stem the
-  // current date and time. Returns the path or "NO_FILE".
-  QString CreateScanFile(const QString& dataFolder, int scanCounter, const std::optional<QString>& stem,
-                         int systemSerial = 0);
+  // clock's date and time; Date and Time from the clock. Returns the path or "NO_FILE".
+  QString CreateScanFile(const Clock& clock, const QString& dataFolder, int scanCounter,
+                         const std::optional<QString>& stem, int systemSerial = 0);
   bool SaveScanInfo();
   bool SavePatientHeader(const TPatientData& patient);
   bool RepairHeader();
@@ -172,8 +137,9 @@ class TPicInfo {
   QStringList ListLogEntries();
   // The values of entry n (0 = original information); missing keys give empty fields.
   TPatientData ShowLogEntry(int entry) const;
-  // Appends entry LogCount + 1 (and entry 0 from the record's fields when LogCount is 0).
-  bool WriteLogEntry(const QString& changer, const TPatientData& newValues);
+  // Appends entry LogCount + 1, dated by the clock (and entry 0 from the record's fields when
+  // LogCount is 0).
+  bool WriteLogEntry(const Clock& clock, const QString& changer, const TPatientData& newValues);
 
   // ---- measurement and point files beside the scan ----
   bool SaveMeasurementText();  // FileName + ".txt"
@@ -187,6 +153,14 @@ class TPicInfo {
   bool ReadRaw16File(const TFileInfo& info);
   void ApplyDepthCorrection(const QByteArray& nominalSlot);
   void ApplyNewestLogEntry(bool allFields);
+};
+
+// The patient texts a scan file keeps behind its samples (the other four are in the header).
+inline constexpr TextField<TPicInfo> kTrailerPatientTexts[] = {
+    {"SkinType", &TPicInfo::SkinType, &TPatientData::SkinType, layout::kSkinType},
+    {"Misc1", &TPicInfo::Misc1, &TPatientData::Misc1, layout::kMisc1},
+    {"Misc2", &TPicInfo::Misc2, &TPatientData::Misc2, layout::kMisc2},
+    {"Comment", &TPicInfo::Comment, &TPatientData::Comment, layout::kComment},
 };
 
 // The messages of the scan file operations.

@@ -1,5 +1,6 @@
 #include "viewer/data/PicInfo3D.h"
 
+#include "viewer/data/OldFileLayout.h"
 #include "viewer/data/PicInfo.h"
 #include "viewer/data/SlotIO.h"
 
@@ -16,6 +17,7 @@ using data::ReadAt;
 using data::SlotReader;
 using data::SlotWriter;
 namespace L = layout;
+namespace O = layout::old;
 
 namespace {
 
@@ -23,35 +25,12 @@ namespace {
 // would when the memory cannot be had.
 constexpr int kMaxSlices = 256;
 
-struct OldSeriesShape {
-  qint64 blockSize;
-  int slices;
-  int sliceClass;
-};
-
-std::optional<OldSeriesShape> OldShape(qint64 fileSize) {
-  for (qint64 block : {131307, 393419, 393679})
-    for (int n : {10, 20, 30})
-      if (fileSize == block * n) return OldSeriesShape{block, n, n / 10 + 1};
-  return std::nullopt;
-}
-
 }  // namespace
 
 T3DPicInfo::T3DPicInfo() { Clear(); }
 
 void T3DPicInfo::Clear() {
-  TypeCode = ScanType::NotAScan;
-  FileName.clear();
-  Date.clear();
-  Time.clear();
-  Transducer.clear();
-  Gain.clear();
-  SetSampleRate(0);
-  ColorDepth = 0;
-  DPL = 0;
-  Lines = 0;
-  SoundSpeed = 1580;
+  ClearHeader();
   SetSliceCount(0);
   SliceSpacing = 0;
 }
@@ -96,14 +75,9 @@ bool T3DPicInfo::ReadSeriesFile(const TFileInfo& info) {
   QFile file(info.FileName);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const SlotReader head(ReadAt(file, 0, L::kSlices), 0);
-  QString* const texts[] = {&PatNr, &Name, &Vorname, &Birthday, &Local, &Diag, &Examiner, &Sex, &Date, &Time};
-  for (int i = 0; i < 10; ++i) *texts[i] = head.Text(L::kPatNr + i * L::kTextWidth);
+  data::ReadHeaderSlots(*this, head);
   SetSampleRate(head.Float(L::kSampleRate).value_or(0.0));
-  Transducer = head.Text(L::kTransducer);
-  Gain = head.Text(L::kGain);
-  ColorDepth = head.Int(L::kColorDepth).value_or(256);
-  DPL = head.Int(L::kDPL).value_or(1024);
-  Lines = head.Int(L::kLinesSlot).value_or(0);
+  // Unlike the scan file's, the series' sound speed is not read again with the comma.
   SoundSpeed = ParseFloat(head.Text(L::kSoundSpeed), SystemDecimalSeparator()).value_or(1580.0);
   if (!SetSliceCount(head.Int(L::kSliceCount).value_or(0))) return false;
   SliceSpacing = head.Float(L::kSliceSpacing).value_or(0.0);
@@ -118,27 +92,20 @@ bool T3DPicInfo::ReadSeriesFile(const TFileInfo& info) {
 bool T3DPicInfo::LoadOldSeries(const TFileInfo& info, bool firstSliceOnly) {
   QFile file(info.FileName);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  const auto shape = OldShape(info.FileSize);
+  const auto shape = O::SeriesShapeOf(info.FileSize);
   if (!shape) return false;
   const qint64 b = shape->blockSize;
   const SlotReader head(ReadAt(file, 0, b), 0);
   // The texts of the old series are taken byte for byte.
-  const data::OldHeaderTexts t = data::ReadOldHeader(head, CodePage::Ansi);
-  Name = t.Name;
-  Vorname = t.Vorname;
-  Birthday = t.Birthday;
-  Local = t.Local;
-  Diag = t.Diag;
-  Time = t.Time;
-  Sex = t.Sex;
-  Date = t.Date;
-  if (b == 393679) {
-    DPL = head.Word(393459);
-    Lines = head.Word(393461);
-    Gain = data::OldGainText(head.Word(393463));
-    Transducer = QString::number(head.Word(393465)) + QStringLiteral(" MHz");
-    SetSampleRate(head.Word(393467));
-    ColorDepth = head.Word(393473);
+  data::ReadOldHeader(*this, head, CodePage::Ansi, true);
+  if (b == O::kValuesBlock) {
+    auto value = [&](int which) { return head.Word(O::kSeriesValues + which); };
+    DPL = value(O::kValueDPL);
+    Lines = value(O::kValueLines);
+    Gain = data::OldGainText(value(O::kValueGainCode));
+    Transducer = QString::number(value(O::kValueTransducer)) + QStringLiteral(" MHz");
+    SetSampleRate(value(O::kValueSampleRate));
+    ColorDepth = value(O::kValueColorDepth);
   } else {
     Transducer = QStringLiteral("20 MHz");
     Gain = QStringLiteral("n.a.");
@@ -147,27 +114,26 @@ bool T3DPicInfo::LoadOldSeries(const TFileInfo& info, bool firstSliceOnly) {
     SetSampleRate(100);
     ColorDepth = 256;
   }
-  AllocOldSeries(shape->sliceClass);
+  AllocOldSeries(shape->slices / 10 + 1);
   const int n = firstSliceOnly ? 1 : shape->slices;
-  constexpr int kStored = 1008;
   for (int k = 0; k < n; ++k) {
     const QByteArray block = ReadAt(file, k * b, b);
     std::uint8_t* slice = Slices.data() + static_cast<std::size_t>(k) * kSliceBytes;
-    qint64 from = 243;
+    qint64 from = O::kSeriesSamples;
     auto take = [&](int toLine) {
-      const qint64 count = std::clamp<qint64>(block.size() - from, 0, kStored);
+      const qint64 count = std::clamp<qint64>(block.size() - from, 0, O::kSeriesLineBytes);
       std::memcpy(slice + static_cast<std::size_t>(toLine) * L::kSamplesPerLine, block.constData() + from,
                   static_cast<std::size_t>(count));
     };
-    if (b == 131307) {
-      for (int i = 0; i < 128; ++i) {
+    if (b == O::kTripledBlock) {
+      for (int i = 0; i < O::kStoredLines; ++i) {
         for (int copy = 0; copy < 3; ++copy) take(3 * i + copy);
-        from += kStored + 16;
+        from += O::SeriesLineStride(O::kTripledBlock, i);
       }
     } else {
-      for (int m = 0; m < 384; ++m) {
+      for (int m = 0; m < L::kLines; ++m) {
         take(m);
-        from += kStored + ((m == 127 || m == 191 || m == 255 || m == 319) ? 8 : 16);
+        from += O::SeriesLineStride(static_cast<int>(b), m);
       }
     }
   }
@@ -194,28 +160,16 @@ bool T3DPicInfo::LoadSeries(const TFileInfo& info, bool firstSliceOnly) {
   return ok;
 }
 
-QString T3DPicInfo::CreateSeriesFile(const QString& dataFolder, const std::optional<QString>& stem) {
+QString T3DPicInfo::CreateSeriesFile(const Clock& clock, const QString& dataFolder, const std::optional<QString>& stem) {
   const QString noFile = QStringLiteral("NO_FILE");
-  const QString folder = data::DataFolderFor(dataFolder);
-  if (folder.isEmpty() || (stem && !data::IsPlainStem(*stem))) {
-    Dialogs().Error(CreateErrorText());
-    return noFile;
-  }
-  const auto name = data::NewFileIn(folder, stem, QStringLiteral(".3d4"));
+  const auto folder = data::FolderForNewFile(dataFolder, stem);
+  if (!folder) return noFile;
+  const auto name = data::NewFileIn(clock, *folder, stem, QStringLiteral(".3d4"));
   if (!name) return noFile;
   SlotWriter header(0, L::kDate);
-  header.Text(L::kCreatorVersion, 8, QStringLiteral("5.36"));
-  const QString* texts[] = {&PatNr, &Name, &Vorname, &Birthday, &Local, &Diag, &Examiner, &Sex};
-  for (int i = 0; i < 8; ++i) header.Text(L::kPatNr + i * L::kTextWidth, L::kTextWidth, *texts[i]);
-  if (!header.Unencodable().isEmpty()) {
-    Dialogs().Error(data::UnencodableText(header.Unencodable()));
-    return noFile;
-  }
-  QFile file(*name);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(header.Bytes()) != header.Bytes().size()) {
-    Dialogs().Error(CreateErrorText());
-    return noFile;
-  }
+  header.Text(L::kCreatorVersion, L::kShortWidth, QString::fromLatin1(L::kCreator));
+  data::WritePatientHeader(header, *this);
+  if (!data::CreateFileWith(*name, header)) return noFile;
   Clear();
   TypeCode = ScanType::Series;
   FileName = *name;
@@ -223,16 +177,12 @@ QString T3DPicInfo::CreateSeriesFile(const QString& dataFolder, const std::optio
 }
 
 bool T3DPicInfo::SaveSeriesHeader() {
-  SlotWriter header(L::kPatNr, 8 * L::kTextWidth);
-  const QString* texts[] = {&PatNr, &Name, &Vorname, &Birthday, &Local, &Diag, &Examiner, &Sex};
-  for (int i = 0; i < 8; ++i) header.Text(L::kPatNr + i * L::kTextWidth, L::kTextWidth, *texts[i]);
+  SlotWriter header(L::kPatNr, L::kDate - L::kPatNr);
+  data::WritePatientHeader(header, *this);
   QFile file(FileName);
   QString unencodable;
-  if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || !data::WriteBlocks(file, {&header}, &unencodable)) {
-    if (!unencodable.isEmpty()) Dialogs().Error(data::UnencodableText(unencodable));
-    Dialogs().Error(SaveErrorText());
-    return false;
-  }
+  if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || !data::WriteBlocks(file, {&header}, &unencodable))
+    return data::SaveFailed(unencodable);
   return true;
 }
 

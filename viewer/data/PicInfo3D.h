@@ -6,6 +6,9 @@
 // TPicInfo::Samples (Slices[k * 393216 + line * 1024 + sample]).
 #include "viewer/data/FileInfo.h"
 #include "viewer/data/ScanFileLayout.h"
+#include "viewer/data/ScanHeader.h"
+
+#include "common/Clock.h"
 
 #include <QString>
 #include <cstdint>
@@ -14,33 +17,12 @@
 
 namespace zep {
 
-class T3DPicInfo {
+class T3DPicInfo : public ScanHeader {
  public:
   static constexpr std::size_t kSliceBytes = layout::kSampleBytes;
 
   T3DPicInfo();  // Create: constructs and clears
 
-  std::uint8_t TypeCode = ScanType::NotAScan;
-  QString FileName;
-  QString PatNr;
-  QString Name;
-  QString Vorname;
-  QString Birthday;
-  QString Local;
-  QString Diag;
-  QString Examiner;
-  QString Sex;
-  QString Date;
-  QString Time;
-  double SampleRate = 0;    // MHz
-  double Depth = 0;         // micrometres (derived)
-  double PixelArea = 0;     // square micrometres (derived)
-  int ColorDepth = 0;
-  QString Transducer;
-  QString Gain;
-  int DPL = 0;
-  int Lines = 0;
-  double SoundSpeed = 1580;
   int SliceCount = 0;
   double SliceSpacing = 0;  // millimetres
   std::vector<std::uint8_t> Slices;
@@ -60,8 +42,8 @@ class T3DPicInfo {
   void SetSampleRate(double megahertz);
 
   bool LoadSeries(const TFileInfo& info, bool firstSliceOnly = false);
-  // A new ".3d4" file in dataFolder (stem + ".3d4", or the current date and time).
-  QString CreateSeriesFile(const QString& dataFolder, const std::optional<QString>& stem);
+  // A new ".3d4" file in dataFolder (stem + ".3d4", or the clock's date and time).
+  QString CreateSeriesFile(const Clock& clock, const QString& dataFolder, const std::optional<QString>& stem);
   bool SaveSeriesHeader();
 
  private:

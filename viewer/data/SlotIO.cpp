@@ -146,10 +146,25 @@ QString DataFolderFor(const QString& dataFolder) {
   return folder;
 }
 
-OldHeaderTexts ReadOldHeader(const SlotReader& old, CodePage page) {
-  auto text = [&](qint64 offset, int width) { return Decode(page, old.View(offset, width)); };
-  return {text(2, 26),       text(28, 16),       text(44, 16),       text(60, 81), text(141, 74),
-          old.Text(215, 8), old.Text(223, 2), old.Text(227, 16)};
+void ReadHeaderSlots(ScanHeader& r, const SlotReader& head) {
+  for (const auto& f : kHeaderTexts) r.*f.field = head.Text(f.slot);
+  r.Transducer = head.Text(layout::kTransducer);
+  r.Gain = head.Text(layout::kGain);
+  r.ColorDepth = head.Int(layout::kColorDepth).value_or(256);
+  r.DPL = head.Int(layout::kDPL).value_or(1024);
+  r.Lines = head.Int(layout::kLinesSlot).value_or(0);
+}
+
+void WritePatientHeader(SlotWriter& w, const ScanHeader& r) {
+  for (const auto& f : kHeaderTexts)
+    if (f.patient) w.Text(f.slot, layout::kTextWidth, r.*f.field);
+}
+
+void ReadOldHeader(ScanHeader& r, const SlotReader& old, CodePage page, bool series) {
+  for (const auto& f : kHeaderTexts) {
+    if (f.old.width == 0 || (f.old.seriesOnly && !series)) continue;
+    r.*f.field = f.old.inCodePage ? Decode(page, old.View(f.old.offset, f.old.width)) : old.Text(f.old.offset, f.old.width);
+  }
 }
 
 QString OldGainText(int code) {
@@ -163,24 +178,55 @@ bool IsPlainStem(const QString& stem) {
          stem != QStringLiteral("..");
 }
 
+std::optional<QString> FolderForNewFile(const QString& dataFolder, const std::optional<QString>& stem) {
+  const QString folder = DataFolderFor(dataFolder);
+  if (folder.isEmpty() || (stem && !IsPlainStem(*stem))) {
+    Dialogs().Error(CreateErrorText());
+    return std::nullopt;
+  }
+  return folder;
+}
+
 namespace {
-QString TimeStampName(const QString& folder, const QString& extension) {
-  return folder + u'/' + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) + extension;
+QString TimeStampName(const QString& folder, const QDateTime& time, const QString& extension) {
+  return folder + u'/' + time.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) + extension;
 }
 }  // namespace
 
-std::optional<QString> NewFileIn(const QString& folder, const std::optional<QString>& stem, const QString& extension) {
+std::optional<QString> NewFileIn(const Clock& clock, const QString& folder, const std::optional<QString>& stem,
+                                 const QString& extension) {
   if (stem) {
     const QString name = folder + u'/' + *stem + extension;
     if (QFileInfo::exists(name) && !Dialogs().Confirm(OverwriteQuestionText(name))) return std::nullopt;
     return name;
   }
-  QString name = TimeStampName(folder, extension);
+  QString name = TimeStampName(folder, clock(), extension);
   while (QFileInfo::exists(name)) {
-    QThread::msleep(20);
-    name = TimeStampName(folder, extension);
+    const QString next = TimeStampName(folder, clock(), extension);
+    // The same second again: give the clock time to move on.
+    if (next == name) QThread::msleep(20);
+    name = next;
   }
   return name;
+}
+
+bool CreateFileWith(const QString& path, const SlotWriter& block) {
+  if (!block.Unencodable().isEmpty()) {
+    Dialogs().Error(UnencodableText(block.Unencodable()));
+    return false;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(block.Bytes()) != block.Bytes().size()) {
+    Dialogs().Error(CreateErrorText());
+    return false;
+  }
+  return true;
+}
+
+bool SaveFailed(const QString& unencodable) {
+  if (!unencodable.isEmpty()) Dialogs().Error(UnencodableText(unencodable));
+  Dialogs().Error(SaveErrorText());
+  return false;
 }
 
 }  // namespace zep::data

@@ -1,5 +1,8 @@
 #pragma once
 // Reading and writing the fixed slots of the scan and series files (internal to zep_data).
+#include "viewer/data/ScanHeader.h"
+
+#include "common/Clock.h"
 #include "common/FixedSlot.h"
 #include "common/LegacyText.h"
 #include "common/Numbers.h"
@@ -80,12 +83,16 @@ int RoundToInt(double value);
 // Folder for new files: the data folder without trailing separators; empty when it is not a folder.
 QString DataFolderFor(const QString& dataFolder);
 
-// The texts at the start of an old scan (and of each block of an old series). Name, Vorname,
-// Birthday, Local and Diag are in `page`; Time, Sex and Date are taken as they are.
-struct OldHeaderTexts {
-  QString Name, Vorname, Birthday, Local, Diag, Time, Sex, Date;
-};
-OldHeaderTexts ReadOldHeader(const SlotReader& old, CodePage page);
+// The texts, Transducer, Gain, ColorDepth, DPL and Lines of the header (offsets 24 … 4358) of a
+// scan or series file; SampleRate and SoundSpeed each record reads as its own.
+void ReadHeaderSlots(ScanHeader& r, const SlotReader& head);
+
+// The eight patient texts of the header.
+void WritePatientHeader(SlotWriter& w, const ScanHeader& r);
+
+// The texts at the start of an old scan (series: true, of each block of an old series): the
+// patient texts in `page`, the time and date as they are.
+void ReadOldHeader(ScanHeader& r, const SlotReader& old, CodePage page, bool series);
 
 // The gain text of an old scan's gain code: its dB value + " dB", "n.a. dB" outside 0 … 15.
 QString OldGainText(int code);
@@ -93,9 +100,21 @@ QString OldGainText(int code);
 // A file name stem names a file in the data folder itself: no folder separators, not "." or "..".
 bool IsPlainStem(const QString& stem);
 
-// The path of a new file in folder: folder/stem + extension, or without a stem the current date
-// and time ("yyyy-MM-dd_hh-mm-ss"), waiting for the next second while that name is taken.
-// nullopt when the stem's file exists and the user does not want it overwritten.
-std::optional<QString> NewFileIn(const QString& folder, const std::optional<QString>& stem, const QString& extension);
+// The folder for a new file from the data folder, when it is a folder and the stem a plain
+// name; otherwise the creation error is shown and the result is nullopt.
+std::optional<QString> FolderForNewFile(const QString& dataFolder, const std::optional<QString>& stem);
+
+// The path of a new file in folder: folder/stem + extension, or without a stem the clock's date
+// and time ("yyyy-MM-dd_hh-mm-ss"), read again while that name is taken, which waits for the
+// next second. nullopt when the stem's file exists and the user does not want it overwritten.
+std::optional<QString> NewFileIn(const Clock& clock, const QString& folder, const std::optional<QString>& stem,
+                                 const QString& extension);
+
+// Creates the file at path (replacing one) with the block's bytes. False, with the message
+// shown, when a text cannot be encoded (then nothing is created) or the file cannot be written.
+bool CreateFileWith(const QString& path, const SlotWriter& block);
+
+// Shows the save error (after one naming the characters the code page cannot hold) and gives false.
+bool SaveFailed(const QString& unencodable);
 
 }  // namespace zep::data

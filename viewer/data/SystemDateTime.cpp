@@ -18,13 +18,19 @@ QString ShortDate(const QLocale& locale, const QDate& date) {
 
 QString SystemShortDate(const QDate& date) { return ShortDate(QLocale::system(), date); }
 
-QString SystemLongTime(const QTime& time) {
+QString LongTime(const QLocale& locale, const QTime& time) {
   // The locale's long format names the time zone ("t"); the system's long time never did.
-  QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+  QString format = locale.timeFormat(QLocale::LongFormat);
   static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
   format.replace(zone, QStringLiteral(" "));
   format = format.trimmed();
-  return QLocale::system().toString(time, format);
+  return locale.toString(time, format);
+}
+
+QString SystemLongTime(const QTime& time) { return LongTime(QLocale::system(), time); }
+
+DateTimeTexts SystemDateTimeTexts(const QDateTime& moment) {
+  return {SystemShortDate(moment.date()), SystemLongTime(moment.time())};
 }
 
 }  // namespace zep

@@ -3,6 +3,7 @@
 #include "common/Dialogs.h"
 #include "common/Numbers.h"
 #include "viewer/data/FileInfo.h"
+#include "viewer/data/OldFileLayout.h"
 #include "viewer/data/ScanFileLayout.h"
 #include "viewer/imaging/Adjustment.h"
 #include "viewer/imaging/Render.h"
@@ -17,41 +18,40 @@ namespace zep::imaging {
 namespace {
 
 constexpr int N = kSamplesPerLine;
+namespace O = layout::old;
 
 bool ReadAt(QFile& file, qint64 offset, void* dest, qint64 size) {
   if (!file.seek(offset)) return false;
   return file.read(static_cast<char*>(dest), size) == size;
 }
 
-// Old single scans of 131306, 131307 and 131607 bytes: 127 stored lines of 1024 bytes, each
-// filling three lines, then 1008 bytes for the last three lines.
+// The three smaller old layouts: each stored line fills three lines of the scan.
 bool ReadTripledLines(QFile& file, qint64 start, std::uint8_t* samples) {
   if (!file.seek(start)) return false;
-  for (int j = 0; j < 127; ++j) {
+  constexpr int kLast = O::kStoredLines - 1;
+  for (int j = 0; j < kLast; ++j) {
     std::uint8_t* line = samples + j * 3 * N;
-    if (file.read(reinterpret_cast<char*>(line), N) != N) return false;
+    if (file.read(reinterpret_cast<char*>(line), O::kStoredLineBytes) != O::kStoredLineBytes) return false;
     std::memcpy(line + N, line, N);
     std::memcpy(line + 2 * N, line, N);
   }
-  std::uint8_t* line381 = samples + 381 * N;
-  if (file.read(reinterpret_cast<char*>(line381), 1008) != 1008) return false;
-  std::memcpy(line381 + N, line381, N);
-  std::memcpy(line381 + 2 * N, line381, N);
+  std::uint8_t* last = samples + 3 * kLast * N;
+  if (file.read(reinterpret_cast<char*>(last), O::kLastLineBytes) != O::kLastLineBytes) return false;
+  std::memcpy(last + N, last, N);
+  std::memcpy(last + 2 * N, last, N);
   return true;
 }
 
 bool ReadOldFormat(QFile& file, std::uint32_t size, std::uint8_t* samples) {
   switch (size) {
-    case 131306:
-      return ReadTripledLines(file, 242, samples);
-    case 131307:
-      return ReadTripledLines(file, 243, samples);
-    case 131607:
-      return ReadTripledLines(file, 543, samples);
-    case 393719: {
-      if (!ReadAt(file, 543, samples, 131056)) return false;
-      for (const int to : {131063, 196599, 262135, 327671})
-        if (file.read(reinterpret_cast<char*>(samples + to), 65528) != 65528) return false;
+    case O::kNoHeader:
+    case O::kTextsOnly:
+    case O::kWithValues:
+      return ReadTripledLines(file, O::SamplesStart(size), samples);
+    case O::kAllLines: {
+      if (!ReadAt(file, O::SamplesStart(size), samples, O::kFirstBlockBytes)) return false;
+      for (const int to : O::kPreviewBlockSamples)
+        if (file.read(reinterpret_cast<char*>(samples + to), O::kBlockBytes) != O::kBlockBytes) return false;
       return true;
     }
     default:
@@ -66,7 +66,7 @@ bool ReadRaw16(QFile& file, std::uint8_t* samples) {
   for (int line = 0; line < kLines; ++line)
     for (int s = 0; s < N; ++s)
       samples[line * N + s] = static_cast<std::uint8_t>(
-          std::min<std::int64_t>(255, RoundHalfEven(raw[static_cast<std::size_t>(line) * 2048 + s] / 16.0)));
+          std::min<std::int64_t>(255, RoundHalfEven(raw[static_cast<std::size_t>(line) * layout::kRawSamplesPerLine + s] / 16.0)));
   return true;
 }
 

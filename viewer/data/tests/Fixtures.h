@@ -2,10 +2,13 @@
 // Scan and series files built byte by byte in the tests, from the layout offsets.
 #include "viewer/data/FileInfo.h"
 #include "viewer/data/ScanFileLayout.h"
+#include "viewer/data/ScanHeader.h"
 
+#include "common/Clock.h"
 #include "common/LegacyText.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
@@ -18,6 +21,17 @@ namespace zep::test {
 // The tests read numbers with the point as the system's decimal separator; the comma system is
 // covered through zeptool with LC_ALL set. Set before anything asks QLocale::system().
 inline const bool kPointLocale = (qputenv("LC_ALL", "C"), qputenv("LANG", "C"), true);
+
+// The ten texts of the header, in the order of their slots from offset 24 (255 bytes each).
+inline QString ScanHeader::* const kHeaderTextFields[] = {
+    &ScanHeader::PatNr, &ScanHeader::Name,     &ScanHeader::Vorname, &ScanHeader::Birthday, &ScanHeader::Local,
+    &ScanHeader::Diag,  &ScanHeader::Examiner, &ScanHeader::Sex,     &ScanHeader::Date,     &ScanHeader::Time};
+
+// The moment the tests' clock reads.
+inline const QDateTime kNow(QDate(2026, 3, 14), QTime(9, 26, 53));
+inline Clock FixedClock(const QDateTime& moment = kNow) {
+  return [moment] { return moment; };
+}
 
 class FileImage {
  public:

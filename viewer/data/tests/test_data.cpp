@@ -1,5 +1,6 @@
 // The scan record and the scan file of every format: type codes, loading, writing, failures.
 #include "viewer/data/PicInfo.h"
+#include "viewer/data/SystemDateTime.h"
 #include "viewer/data/tests/Fixtures.h"
 
 #include "common/Dialogs.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace zep;
 using namespace zep::test;
@@ -19,13 +21,15 @@ namespace L = zep::layout;
 
 namespace {
 
+// The header texts of FullScan, in slot order.
+const char* const kFullScanTexts[] = {"4711",   "Müller",   "Jürgen", "01.02.1960", "Stirn",
+                                      "Naevus", "Dr. Weiß", "m",      "03.04.2020", "10:11:12"};
+
 // A version-9 scan file with every slot holding a value of its own.
 FileImage FullScan(const QString& version = QStringLiteral("9")) {
   FileImage f(L::kScanFileSize);
   f.Text(0, 8, version).Text(8, 8, QStringLiteral("75S_2.0")).Text(16, 8, QStringLiteral("5.36"));
-  const char* patient[] = {"4711", "Müller", "Jürgen", "01.02.1960", "Stirn", "Naevus", "Dr. Weiß", "m",
-                           "03.04.2020", "10:11:12"};
-  for (int i = 0; i < 10; ++i) f.Text(24 + i * 255, 255, QString::fromUtf8(patient[i]));
+  for (int i = 0; i < 10; ++i) f.Text(24 + i * 255, 255, QString::fromUtf8(kFullScanTexts[i]));
   f.Text(2574, 255, QStringLiteral("100")).Text(2829, 255, QStringLiteral("20 MHz")).Text(3084, 255, QStringLiteral("100 %"));
   f.Text(3339, 255, QStringLiteral("256")).Text(3594, 255, QStringLiteral("1024")).Text(3849, 128, QStringLiteral("384"));
   f.Text(4104, 255, QStringLiteral("1580"));
@@ -194,7 +198,7 @@ TEST(PicInfoTest, AllocSamples) {
   EXPECT_EQ(p.RawSamples[786431], 127);
 }
 
-TEST(PicInfoTest, AssignCopiesTheDocumentedFieldsOnly) {
+TEST(PicInfoTest, AssignCopiesTheScanButNotItsSerialsNominalDepthOrWorkingValues) {
   TPicInfo s;
   s.TypeCode = 0;
   s.FormatVersion = 9;
@@ -283,16 +287,7 @@ TEST_F(ScanFileTest, LoadsEveryFieldOfAVersion9File) {
   EXPECT_EQ(p.FormatVersion, 9);
   EXPECT_EQ(p.FileName, info.FileName);
   EXPECT_EQ(p.FileVersion, QStringLiteral("75S_2.0"));
-  EXPECT_EQ(p.PatNr, QStringLiteral("4711"));
-  EXPECT_EQ(p.Name, QStringLiteral("Müller"));
-  EXPECT_EQ(p.Vorname, QStringLiteral("Jürgen"));
-  EXPECT_EQ(p.Birthday, QStringLiteral("01.02.1960"));
-  EXPECT_EQ(p.Local, QStringLiteral("Stirn"));
-  EXPECT_EQ(p.Diag, QStringLiteral("Naevus"));
-  EXPECT_EQ(p.Examiner, QStringLiteral("Dr. Weiß"));
-  EXPECT_EQ(p.Sex, QStringLiteral("m"));
-  EXPECT_EQ(p.Date, QStringLiteral("03.04.2020"));
-  EXPECT_EQ(p.Time, QStringLiteral("10:11:12"));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(p.*kHeaderTextFields[i], QString::fromUtf8(kFullScanTexts[i])) << i;
   EXPECT_EQ(p.SampleRate, 100);
   EXPECT_EQ(p.StoredSampleRate, 100);
   EXPECT_EQ(p.Depth, 8000);
@@ -484,7 +479,7 @@ TEST_F(ScanFileTest, MModeScan) {
   EXPECT_EQ(p.ScanDuration, 0);
 }
 
-TEST_F(ScanFileTest, DeviceCodeRule) {
+TEST_F(ScanFileTest, DeviceCodeIs42ButStoredFromVersion8And202Or204InVersion6) {
   struct Case {
     const char* version;
     const char* fileVersion;
@@ -501,7 +496,7 @@ TEST_F(ScanFileTest, DeviceCodeRule) {
 }
 
 TEST_F(ScanFileTest, EveryVersionSizeLoads) {
-  for (int size : L::kScanFileSizes) {
+  for (int size : L::kScanFileSizeOfVersion) {
     FileImage f = FullScan(QStringLiteral("9"));
     f.bytes.truncate(size);
     TPicInfo p;
@@ -840,21 +835,23 @@ TEST_F(ScanFileTest, ALoadLeavesNothingOfTheEarlierScan) {
 // ---- writing ---------------------------------------------------------------------------------
 
 TEST_F(ScanFileTest, CreateScanFileWritesThePatientHeader) {
+  // Each patient text of the record, its slot and its bytes there.
+  struct Text {
+    QString TPicInfo::*field;
+    const char* value;
+    qint64 offset;
+    QByteArray bytes;
+  };
+  const Text texts[] = {{&TPicInfo::PatNr, "12", 24, "12"},          {&TPicInfo::Name, "Weiß", 279, "Wei\xDF"},
+                        {&TPicInfo::Vorname, "Eva", 534, "Eva"},     {&TPicInfo::Birthday, "1.1.1970", 789, "1.1.1970"},
+                        {&TPicInfo::Local, "Arm", 1044, "Arm"},      {&TPicInfo::Diag, "D", 1299, "D"},
+                        {&TPicInfo::Examiner, "E", 1554, "E"},       {&TPicInfo::Sex, "w", 1809, "w"},
+                        {&TPicInfo::SkinType, "MA", 399732, "MA"},   {&TPicInfo::Misc1, "M1", 400242, "M1"},
+                        {&TPicInfo::Misc2, "M2", 400497, "M2"},      {&TPicInfo::Comment, "C", 400752, "C"}};
   TPicInfo p;
-  p.PatNr = QStringLiteral("12");
-  p.Name = QStringLiteral("Weiß");
-  p.Vorname = QStringLiteral("Eva");
-  p.Birthday = QStringLiteral("1.1.1970");
-  p.Local = QStringLiteral("Arm");
-  p.Diag = QStringLiteral("D");
-  p.Examiner = QStringLiteral("E");
-  p.Sex = QStringLiteral("w");
-  p.SkinType = QStringLiteral("MA");
-  p.Misc1 = QStringLiteral("M1");
-  p.Misc2 = QStringLiteral("M2");
-  p.Comment = QStringLiteral("C");
+  for (const Text& t : texts) p.*t.field = QString::fromUtf8(t.value);
   p.SlotX1[0] = 5;
-  const QString name = p.CreateScanFile(dir.path() + "/", 17, QStringLiteral("Weiß Eva"), 4100001);
+  const QString name = p.CreateScanFile(FixedClock(), dir.path() + "/", 17, QStringLiteral("Weiß Eva"), 4100001);
   EXPECT_EQ(name, dir.path() + QStringLiteral("/Weiß Eva 17.d4w"));
   EXPECT_TRUE(dialogs.calls.empty());
   EXPECT_EQ(p.FileName, name);
@@ -864,30 +861,22 @@ TEST_F(ScanFileTest, CreateScanFileWritesThePatientHeader) {
   EXPECT_EQ(p.Name, QStringLiteral("Weiß"));
   EXPECT_FALSE(p.Date.isEmpty());
   EXPECT_FALSE(p.Time.isEmpty());
+  // The clock's moment in the system's short date and long time.
+  EXPECT_EQ(p.Date, SystemShortDate(kNow.date()));
+  EXPECT_EQ(p.Time, SystemLongTime(kNow.time()));
 
   const QByteArray f = ReadFile(name);
   ASSERT_EQ(f.size(), 402767);
   EXPECT_TRUE(AllZero(f, 0, 16));
   EXPECT_EQ(SlotAt(f, 16, 8), "5.36");
-  EXPECT_EQ(SlotAt(f, 24, 255), "12");
-  EXPECT_EQ(SlotAt(f, 279, 255), QByteArray("Wei\xDF"));
-  EXPECT_EQ(SlotAt(f, 534, 255), "Eva");
-  EXPECT_EQ(SlotAt(f, 789, 255), "1.1.1970");
-  EXPECT_EQ(SlotAt(f, 1044, 255), "Arm");
-  EXPECT_EQ(SlotAt(f, 1299, 255), "D");
-  EXPECT_EQ(SlotAt(f, 1554, 255), "E");
-  EXPECT_EQ(SlotAt(f, 1809, 255), "w");
+  for (const Text& t : texts) EXPECT_EQ(SlotAt(f, t.offset, 255), t.bytes) << t.offset;
   EXPECT_EQ(SlotAt(f, 2064, 255), ToAnsi(p.Date).value());
   EXPECT_EQ(SlotAt(f, 2319, 255), ToAnsi(p.Time).value());
   EXPECT_TRUE(AllZero(f, 2574, 399552));
   EXPECT_EQ(SlotAt(f, 399552, 20), "4100001");
   EXPECT_EQ(SlotAt(f, 399572, 20), "17");
   EXPECT_TRUE(AllZero(f, 399592, 399732));
-  EXPECT_EQ(SlotAt(f, 399732, 255), "MA");
   EXPECT_TRUE(AllZero(f, 399987, 400242));
-  EXPECT_EQ(SlotAt(f, 400242, 255), "M1");
-  EXPECT_EQ(SlotAt(f, 400497, 255), "M2");
-  EXPECT_EQ(SlotAt(f, 400752, 255), "C");
   EXPECT_TRUE(AllZero(f, 401007, 402767));
   // Each slot ends with zero padding.
   EXPECT_TRUE(AllZero(f, 279 + 4, 534));
@@ -897,19 +886,22 @@ TEST_F(ScanFileTest, CreateScanFileAsksBeforeOverwriting) {
   const QString existing = Path("Neu 3.d4w");
   FileImage(10, 'x').Save(existing);
   TPicInfo p;
-  EXPECT_EQ(p.CreateScanFile(dir.path(), 3, QStringLiteral("Neu")), QStringLiteral("NO_FILE"));
+  EXPECT_EQ(p.CreateScanFile(FixedClock(), dir.path(), 3, QStringLiteral("Neu")), QStringLiteral("NO_FILE"));
   EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Confirm),
             QStringList{QStringLiteral("Die Datei <%1> existiert bereits.\rSoll die Datei ueberschrieben werden?").arg(existing)});
   EXPECT_EQ(QFileInfo(existing).size(), 10);
   dialogs.confirmAnswers.push_back(true);
-  EXPECT_EQ(p.CreateScanFile(dir.path(), 3, QStringLiteral("Neu")), existing);
+  EXPECT_EQ(p.CreateScanFile(FixedClock(), dir.path(), 3, QStringLiteral("Neu")), existing);
   EXPECT_EQ(QFileInfo(existing).size(), 402767);
 }
 
 TEST_F(ScanFileTest, CreateScanFileWithoutStemUsesTheTimeAndNeverTheSameName) {
   TPicInfo p;
-  const QString first = p.CreateScanFile(dir.path(), 1, std::nullopt);
-  const QString second = p.CreateScanFile(dir.path(), 2, std::nullopt);
+  const QString first = p.CreateScanFile(FixedClock(), dir.path(), 1, std::nullopt);
+  // A second scan in the same second: the name is formed again until the clock has moved on.
+  QDateTime now = kNow;
+  const Clock ticking = [&now] { return std::exchange(now, now.addSecs(1)); };
+  const QString second = p.CreateScanFile(ticking, dir.path(), 2, std::nullopt);
   ASSERT_NE(first, QStringLiteral("NO_FILE"));
   ASSERT_NE(second, QStringLiteral("NO_FILE"));
   EXPECT_NE(first, second);
@@ -918,18 +910,20 @@ TEST_F(ScanFileTest, CreateScanFileWithoutStemUsesTheTimeAndNeverTheSameName) {
   EXPECT_TRUE(pattern.match(second).hasMatch()) << second.toStdString();
   EXPECT_TRUE(QFileInfo::exists(first));
   EXPECT_TRUE(QFileInfo::exists(second));
+  EXPECT_EQ(first, Path("2026-03-14_09-26-53.d4w"));
+  EXPECT_EQ(second, Path("2026-03-14_09-26-54.d4w"));
 }
 
 TEST_F(ScanFileTest, CreateScanFileFailures) {
   const QString error = QStringLiteral("Fehler beim Erzeugen der Datendatei.\rBitte versuchen Sie es erneut.");
   TPicInfo p;
-  EXPECT_EQ(p.CreateScanFile(Path("fehlt"), 1, QStringLiteral("x")), QStringLiteral("NO_FILE"));
-  EXPECT_EQ(p.CreateScanFile(dir.path(), 1, QStringLiteral("../x")), QStringLiteral("NO_FILE"));
+  EXPECT_EQ(p.CreateScanFile(FixedClock(), Path("fehlt"), 1, QStringLiteral("x")), QStringLiteral("NO_FILE"));
+  EXPECT_EQ(p.CreateScanFile(FixedClock(), dir.path(), 1, QStringLiteral("../x")), QStringLiteral("NO_FILE"));
   EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Error), (QStringList{error, error}));
   dialogs.calls.clear();
   // A text the ANSI code page cannot hold is refused before any file is made.
   p.Name = QStringLiteral("Łukasz");
-  EXPECT_EQ(p.CreateScanFile(dir.path(), 1, QStringLiteral("y")), QStringLiteral("NO_FILE"));
+  EXPECT_EQ(p.CreateScanFile(FixedClock(), dir.path(), 1, QStringLiteral("y")), QStringLiteral("NO_FILE"));
   ASSERT_EQ(dialogs.Texts(FakeDialogs::Kind::Error).size(), 1);
   EXPECT_TRUE(dialogs.Texts().front().contains(u'Ł'));
   EXPECT_FALSE(QFileInfo::exists(Path("y 1.d4w")));
@@ -947,7 +941,7 @@ TEST_F(ScanFileTest, CreateScanFileFailures) {
     q.Date = QStringLiteral("01.01.2020");
     q.SlotX1[0] = 7;
     q.ScanCount = QStringLiteral("n.a.");
-    EXPECT_EQ(q.CreateScanFile(dir.path(), 1, QStringLiteral("z")), QStringLiteral("NO_FILE"));
+    EXPECT_EQ(q.CreateScanFile(FixedClock(), dir.path(), 1, QStringLiteral("z")), QStringLiteral("NO_FILE"));
     EXPECT_FALSE(dialogs.Texts(FakeDialogs::Kind::Error).isEmpty());
     EXPECT_EQ(q.TypeCode, 1);
     EXPECT_EQ(q.FileName, QStringLiteral("alt.d4w"));
@@ -1143,7 +1137,7 @@ TEST_F(ScanFileTest, RepairHeader) {
 TEST_F(ScanFileTest, CreatedScanRoundTrip) {
   TPicInfo p;
   p.Name = QStringLiteral("Rund");
-  const QString name = p.CreateScanFile(dir.path(), 5, QStringLiteral("R"));
+  const QString name = p.CreateScanFile(FixedClock(), dir.path(), 5, QStringLiteral("R"));
   p.PictureType = QStringLiteral("B-Bild");
   ASSERT_TRUE(p.SaveScanInfo());
   TPicInfo q;

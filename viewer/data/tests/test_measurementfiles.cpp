@@ -25,6 +25,14 @@ class MeasurementFilesTest : public ::testing::Test {
     pic.Vorname = QStringLiteral("Jürgen");
     pic.SetSampleRate(100);
   }
+  // The corners of measurement slot i.
+  void SetSlot(int slot, int x1, int x2, int y1, int y2) {
+    const auto s = static_cast<std::size_t>(slot);
+    pic.SlotX1[s] = x1;
+    pic.SlotX2[s] = x2;
+    pic.SlotY1[s] = y1;
+    pic.SlotY2[s] = y2;
+  }
   QByteArray Header() const {
     return "ZEP Kutoscan\t- Measurements -\thrx Veltaro GmbH\r\nPatient-#.: 4711\tName: J\xFCrgen M\xFCller\r\n" +
            ToAnsi(pic.FileName).value() + "\r\n\r\n";
@@ -47,10 +55,7 @@ QByteArray Ints(std::initializer_list<qint32> values) {
 }  // namespace
 
 TEST_F(MeasurementFilesTest, MeasurementExport) {
-  pic.SlotX1[0] = 100;
-  pic.SlotX2[0] = 228;
-  pic.SlotY1[0] = 50;
-  pic.SlotY2[0] = 110;
+  SetSlot(0, 100, 228, 50, 110);
   pic.SlotName[0] = QStringLiteral("Dicke");
   pic.SlotDensity[0] = QStringLiteral("-1");
   // Kind 3 (area), and an empty slot: no lines.
@@ -58,10 +63,7 @@ TEST_F(MeasurementFilesTest, MeasurementExport) {
   pic.SlotX1[1] = 5;
   // A rectangle, exported with the same formulas; the depth 62.5 µm rounds to the even 62.
   pic.SlotKind[3] = 1;
-  pic.SlotX1[3] = 0;
-  pic.SlotX2[3] = 8;
-  pic.SlotY1[3] = 3;
-  pic.SlotY2[3] = 0;
+  SetSlot(3, 0, 8, 3, 0);
   pic.SlotName[3] = QStringLiteral("Rechteck");
   pic.SlotDensity[3] = QStringLiteral("33,3 %");
   ASSERT_TRUE(pic.SaveMeasurementText());
@@ -86,10 +88,7 @@ TEST_F(MeasurementFilesTest, MeasurementExportRoundsExactHalvesToEvenInEveryColu
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line.toStdString());
-    pic.SlotX1[0] = c.x1;
-    pic.SlotX2[0] = c.x2;
-    pic.SlotY1[0] = c.y1;
-    pic.SlotY2[0] = c.y2;
+    SetSlot(0, c.x1, c.x2, c.y1, c.y2);
     ASSERT_TRUE(pic.SaveMeasurementText());
     EXPECT_EQ(ReadFile(pic.FileName + ".txt"),
               Header() + "Nr.\tDescription\tDepth\tWidth\tDiagonal\tArea\tDensity\tPixel count\r\n" + c.line);
@@ -98,10 +97,7 @@ TEST_F(MeasurementFilesTest, MeasurementExportRoundsExactHalvesToEvenInEveryColu
 
 TEST_F(MeasurementFilesTest, MeasurementExportPrintsHugePixelCountsInFull) {
   // Coordinates of a damaged file: the pixel count is beyond any whole-number type.
-  pic.SlotX1[0] = 2147483647;
-  pic.SlotX2[0] = -2147483647;
-  pic.SlotY1[0] = 2147483647;
-  pic.SlotY2[0] = -2147483647;
+  SetSlot(0, 2147483647, -2147483647, 2147483647, -2147483647);
   ASSERT_TRUE(pic.SaveMeasurementText());
   EXPECT_TRUE(ReadFile(pic.FileName + ".txt").contains("\t18446744065119617024 pixels\t\r\n"));
 }

@@ -45,7 +45,7 @@ TEST_F(PatientLogTest, FirstChangeWritesTheOriginalAndTheNewValues) {
   EXPECT_FALSE(p.HasPatientLog());
   EXPECT_TRUE(p.ListLogEntries().isEmpty());
   EXPECT_EQ(p.LogCount, 0);
-  ASSERT_TRUE(p.WriteLogEntry(QStringLiteral("Dr. Ärztin"), Patient("n")));
+  ASSERT_TRUE(p.WriteLogEntry(FixedClock(), QStringLiteral("Dr. Ärztin"), Patient("n")));
   EXPECT_TRUE(p.HasPatientLog());
   EXPECT_EQ(p.LogCount, 0);  // counted again when the dialog is activated
 
@@ -62,6 +62,8 @@ TEST_F(PatientLogTest, FirstChangeWritesTheOriginalAndTheNewValues) {
   EXPECT_EQ(ini.ReadString("1", "Changer", "?"), QStringLiteral("Dr. Ärztin"));
   EXPECT_FALSE(ini.ReadString("1", "Date", "").isEmpty());
   EXPECT_FALSE(ini.ReadString("1", "Time", "").isEmpty());
+  EXPECT_EQ(ini.ReadString("1", "Date", ""), SystemShortDate(kNow.date()));
+  EXPECT_EQ(ini.ReadString("1", "Time", ""), SystemLongTime(kNow.time()));
   // The log file is ANSI text.
   EXPECT_TRUE(ReadFile(log).contains(QByteArray("Changer=Dr. \xC4rztin")));
 
@@ -74,9 +76,11 @@ TEST_F(PatientLogTest, FirstChangeWritesTheOriginalAndTheNewValues) {
   EXPECT_EQ(q.ShowLogEntry(1), Patient("n"));
 
   // The second change appends entry 2 and leaves "0" alone.
-  ASSERT_TRUE(q.WriteLogEntry(QStringLiteral("B"), Patient("z")));
+  ASSERT_TRUE(q.WriteLogEntry(FixedClock(kNow.addDays(1)), QStringLiteral("B"), Patient("z")));
   EXPECT_EQ(ini.ReadSections(), (QStringList{"0", "1", "2"}));
   EXPECT_EQ(ini.ReadString("0", "Name", "?"), QStringLiteral("Altname"));
+  EXPECT_EQ(ini.ReadString("1", "Date", ""), SystemShortDate(kNow.date()));
+  EXPECT_EQ(ini.ReadString("2", "Date", ""), SystemShortDate(kNow.date().addDays(1)));
   EXPECT_EQ(NewestLogEntry(log), 2);
   ASSERT_TRUE(q.LoadFromFile(info));
   EXPECT_EQ(q.Name, QStringLiteral("zname"));
@@ -106,7 +110,7 @@ TEST_F(PatientLogTest, AGapEndsTheLog) {
   const QStringList items = p.ListLogEntries();
   EXPECT_EQ(p.LogCount, 2);
   EXPECT_EQ(items, (QStringList{"Date - 10:11 - Anna", "01.02.2003 - 9:05: - Changer"}));
-  ASSERT_TRUE(p.WriteLogEntry(QString(), Patient("x")));
+  ASSERT_TRUE(p.WriteLogEntry(FixedClock(), QString(), Patient("x")));
   EXPECT_TRUE(ini.SectionExists("3"));
   EXPECT_EQ(ini.ReadString("3", "Changer", "?"), QStringLiteral("unbekannt"));
   EXPECT_EQ(ini.ReadString("4", "Name", "?"), QStringLiteral("Eintrag 4"));
@@ -132,7 +136,7 @@ TEST_F(PatientLogTest, AValueTheCodePageCannotHoldWritesNothing) {
   ASSERT_TRUE(p.LoadFromFile(info));
   TPatientData d = Patient("n");
   d.Name = QStringLiteral("Ωmega");
-  EXPECT_FALSE(p.WriteLogEntry(QStringLiteral("A"), d));
+  EXPECT_FALSE(p.WriteLogEntry(FixedClock(), QStringLiteral("A"), d));
   EXPECT_FALSE(QFileInfo::exists(log));
   ASSERT_EQ(dialogs.Texts(FakeDialogs::Kind::Error).size(), 1);
   EXPECT_TRUE(dialogs.Texts().front().contains(u'Ω'));
@@ -152,4 +156,14 @@ TEST(SystemDateTime, ShortDatesKeepTheCentury) {
   for (const Case& c : std::initializer_list<Case>{{"de_DE", "03.12.2026"}, {"en_US", "12/3/2026"},
                                                    {"en_GB", "03/12/2026"}, {"fr_FR", "03/12/2026"}})
     EXPECT_EQ(zep::ShortDate(QLocale(QString::fromLatin1(c.locale)), date), QString::fromLatin1(c.text)) << c.locale;
+}
+
+TEST(SystemDateTime, LongTimesLeaveOutTheTimeZone) {
+  const QTime time(9, 26, 53);
+  struct Case { const char* locale; const char* text; };
+  for (const Case& c : std::initializer_list<Case>{{"de_DE", "09:26:53"}, {"en_US", "9:26:53 AM"},
+                                                   {"fr_FR", "09:26:53"}})
+    EXPECT_EQ(zep::LongTime(QLocale(QString::fromLatin1(c.locale)), time), QString::fromUtf8(c.text)) << c.locale;
+  EXPECT_EQ(zep::SystemDateTimeTexts(kNow).date, zep::SystemShortDate(kNow.date()));
+  EXPECT_EQ(zep::SystemDateTimeTexts(kNow).time, zep::SystemLongTime(kNow.time()));
 }

@@ -18,11 +18,13 @@ namespace {
 
 constexpr qint64 kSlice = 393216;
 
+// The header texts of Series, in slot order.
+const char* const kSeriesTexts[] = {"S1", "Serie", "Vera", "2.2.1980", "Wange", "Akne", "Dr. A", "w", "05.06.2021", "08:09:10"};
+
 // A ".3d4" file of n slices; slice k holds k + 1 in every sample, except a marker per line.
 FileImage Series(int n, const QString& count) {
   FileImage f(4869 + n * kSlice);
-  const char* texts[] = {"S1", "Serie", "Vera", "2.2.1980", "Wange", "Akne", "Dr. A", "w", "05.06.2021", "08:09:10"};
-  for (int i = 0; i < 10; ++i) f.Text(24 + i * 255, 255, QString::fromLatin1(texts[i]));
+  for (int i = 0; i < 10; ++i) f.Text(24 + i * 255, 255, QString::fromLatin1(kSeriesTexts[i]));
   f.Text(2574, 255, QStringLiteral("50")).Text(2829, 255, QStringLiteral("22 MHz")).Text(3084, 255, QStringLiteral("80 %"));
   f.Text(3339, 255, QStringLiteral("256")).Text(3594, 255, QStringLiteral("1024")).Text(3849, 255, QStringLiteral("384"));
   f.Text(4104, 255, QStringLiteral("1540")).Text(4359, 255, count).Text(4614, 255, QStringLiteral("0,25"));
@@ -126,16 +128,7 @@ TEST_F(SeriesTest, LoadsASeriesFile) {
   EXPECT_TRUE(dialogs.calls.empty());
   EXPECT_EQ(s.TypeCode, 2);
   EXPECT_EQ(s.FileName, info.FileName);
-  EXPECT_EQ(s.PatNr, QStringLiteral("S1"));
-  EXPECT_EQ(s.Name, QStringLiteral("Serie"));
-  EXPECT_EQ(s.Vorname, QStringLiteral("Vera"));
-  EXPECT_EQ(s.Birthday, QStringLiteral("2.2.1980"));
-  EXPECT_EQ(s.Local, QStringLiteral("Wange"));
-  EXPECT_EQ(s.Diag, QStringLiteral("Akne"));
-  EXPECT_EQ(s.Examiner, QStringLiteral("Dr. A"));
-  EXPECT_EQ(s.Sex, QStringLiteral("w"));
-  EXPECT_EQ(s.Date, QStringLiteral("05.06.2021"));
-  EXPECT_EQ(s.Time, QStringLiteral("08:09:10"));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(s.*kHeaderTextFields[i], QString::fromLatin1(kSeriesTexts[i])) << i;
   EXPECT_EQ(s.SampleRate, 50);
   EXPECT_EQ(s.Depth, 16000);
   EXPECT_DOUBLE_EQ(s.PixelArea, 16000.0 / 1024 * 100 / 3);
@@ -293,7 +286,7 @@ TEST_F(SeriesTest, CreateSeriesFileAndSaveSeriesHeader) {
   s.Name = QStringLiteral("Groß");
   s.Sex = QStringLiteral("w");
   s.Date = QStringLiteral("weg");
-  const QString name = s.CreateSeriesFile(dir.path(), QStringLiteral("Serie"));
+  const QString name = s.CreateSeriesFile(FixedClock(), dir.path(), QStringLiteral("Serie"));
   EXPECT_EQ(name, dir.filePath("Serie.3d4"));
   EXPECT_EQ(s.TypeCode, 2);
   EXPECT_EQ(s.FileName, name);
@@ -315,17 +308,18 @@ TEST_F(SeriesTest, CreateSeriesFileAndSaveSeriesHeader) {
   EXPECT_EQ(SlotAt(f, 534, 255), "Ida");
 
   // Asked before overwriting; No keeps the file.
-  EXPECT_EQ(s.CreateSeriesFile(dir.path(), QStringLiteral("Serie")), QStringLiteral("NO_FILE"));
+  EXPECT_EQ(s.CreateSeriesFile(FixedClock(), dir.path(), QStringLiteral("Serie")), QStringLiteral("NO_FILE"));
   EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Confirm),
             QStringList{QStringLiteral("Die Datei <%1> existiert bereits.\rSoll die Datei ueberschrieben werden?").arg(name)});
-  const QString timed = s.CreateSeriesFile(dir.path(), std::nullopt);
+  const QString timed = s.CreateSeriesFile(FixedClock(), dir.path(), std::nullopt);
   EXPECT_TRUE(timed.endsWith(QStringLiteral(".3d4")));
   EXPECT_TRUE(QFileInfo::exists(timed));
+  EXPECT_EQ(timed, dir.filePath("2026-03-14_09-26-53.3d4"));
 }
 
 TEST_F(SeriesTest, CreateAndSaveFailures) {
   T3DPicInfo s;
-  EXPECT_EQ(s.CreateSeriesFile(dir.filePath("fehlt"), QStringLiteral("x")), QStringLiteral("NO_FILE"));
+  EXPECT_EQ(s.CreateSeriesFile(FixedClock(), dir.filePath("fehlt"), QStringLiteral("x")), QStringLiteral("NO_FILE"));
   s.FileName = dir.filePath("fehlt.3d4");
   EXPECT_FALSE(s.SaveSeriesHeader());
   EXPECT_FALSE(QFileInfo::exists(s.FileName));
