@@ -1,6 +1,8 @@
 #include "viewer/data/ListData.h"
 
+#include "viewer/data/OldFileLayout.h"
 #include "viewer/data/ScanFileLayout.h"
+#include "viewer/data/ScanHeader.h"
 #include "viewer/data/SlotIO.h"
 
 #include <QFile>
@@ -13,7 +15,19 @@ namespace {
 // The header fields of the listed formats end with the Time slot; old headers are shorter.
 constexpr qint64 kHeaderBytes = layout::kTime + layout::kTextWidth;
 constexpr qint64 kOldHeaderBytes = 225;
-constexpr qint64 kOldZep20Size = 131306;
+
+void CopyTexts(const ScanHeader& h, TFileInfo& r) {
+  r.PatNr = h.PatNr;
+  r.Name = h.Name;
+  r.Vorname = h.Vorname;
+  r.Birthday = h.Birthday;
+  r.Local = h.Local;
+  r.Diag = h.Diag;
+  r.Examiner = h.Examiner;
+  r.Sex = h.Sex;
+  r.Date = h.Date;
+  r.Time = h.Time;
+}
 
 // One open file descriptor that closes itself. Opened without blocking, so that a FIFO in the
 // place of a scan never waits for a writer; reading at an offset then fails on it.
@@ -50,17 +64,10 @@ class RegularFile {
 bool ReadNewHeader(const RegularFile& file, qint64 size, TFileInfo& record) {
   QByteArray bytes = file.ReadAt(0, kHeaderBytes);
   if (bytes.isEmpty()) return false;
-  const SlotReader header(std::move(bytes), 0);
-  record.PatNr = header.Text(layout::kPatNr);
-  record.Name = header.Text(layout::kName);
-  record.Vorname = header.Text(layout::kVorname);
-  record.Birthday = header.Text(layout::kBirthday);
-  record.Local = header.Text(layout::kLocal);
-  record.Diag = header.Text(layout::kDiag);
-  record.Examiner = header.Text(layout::kExaminer);
-  record.Sex = header.Text(layout::kSex);
-  record.Date = header.Text(layout::kDate);
-  record.Time = header.Text(layout::kTime);
+  const SlotReader reader(std::move(bytes), 0);
+  ScanHeader header;
+  for (const auto& text : kHeaderTexts) header.*text.field = reader.Text(text.slot);
+  CopyTexts(header, record);
   if (size > layout::kSkinType)
     record.SkinType = SlotReader(file.ReadAt(layout::kSkinType, layout::kTextWidth), layout::kSkinType).Text(layout::kSkinType);
   else
@@ -68,21 +75,23 @@ bool ReadNewHeader(const RegularFile& file, qint64 size, TFileInfo& record) {
   return true;
 }
 
-// Old headers: OEM texts one after the other; the oldest layout has a one byte shorter
-// diagnosis, which moves the sex field with it.
+// Old headers: texts one after the other in the OEM code page. The list reads a sex field in
+// every old file, 8 bytes after the diagnosis; the oldest layout has a one byte shorter
+// diagnosis, which moves the sex field with it, and no name.
 bool ReadOldHeader(const RegularFile& file, qint64 size, TFileInfo& record) {
   QByteArray bytes = file.ReadAt(0, kOldHeaderBytes);
   if (bytes.isEmpty()) return false;
   const SlotReader old(std::move(bytes), 0);
-  auto text = [&](qint64 offset, int width) { return Decode(CodePage::Oem, old.View(offset, width)); };
-  const bool zep20 = size == kOldZep20Size;
-  const int diagWidth = zep20 ? 73 : 74;
-  record.Name = zep20 ? OldZep20NameText() : text(2, 26);
-  record.Vorname = text(28, 16);
-  record.Birthday = text(44, 16);
-  record.Local = text(60, 81);
-  record.Diag = text(141, diagWidth);
-  record.Sex = text(141 + diagWidth + 8, 2);
+  auto text = [&](OldTextSlot slot) { return Decode(CodePage::Oem, old.View(slot.offset, slot.width)); };
+  const bool zep20 = size == layout::old::kNoHeader;
+  OldTextSlot diag = OldSlotOf(&ScanHeader::Diag);
+  if (zep20) diag.width -= 1;
+  record.Name = zep20 ? OldZep20NameText() : text(OldSlotOf(&ScanHeader::Name));
+  record.Vorname = text(OldSlotOf(&ScanHeader::Vorname));
+  record.Birthday = text(OldSlotOf(&ScanHeader::Birthday));
+  record.Local = text(OldSlotOf(&ScanHeader::Local));
+  record.Diag = text(diag);
+  record.Sex = text({diag.offset + diag.width + 8, 2});
   return true;
 }
 
