@@ -21,7 +21,7 @@ int CView(const QStringList& arguments) {
   T3DPicInfo series;
   if (!LoadSeriesFile(kName, path, series)) return 1;
   QImage picture;
-  imaging::RenderCView(series, depth, series.SliceCount, picture, p.scale);
+  imaging::RenderCView(series, depth, series.SliceCount, picture, p.scale, p.setup.tables);
   return SavePicture(kName, picture, p.out) ? 0 : 1;
 }
 

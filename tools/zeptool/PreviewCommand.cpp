@@ -40,8 +40,8 @@ int Preview(const QStringList& arguments) {
     TPicInfo frame;
     frame.AllocSamples(2);
     std::copy_n(series.Slices.begin(), frame.Samples.size(), frame.Samples.begin());
-    imaging::RenderRecordPreview(frame, p.scale, picture);
-  } else if (!imaging::RenderFilePreview(info, p.scale, picture, scanFilter)) {
+    imaging::RenderRecordPreview(frame, p.scale, picture, p.setup.tables);
+  } else if (!imaging::RenderFilePreview(info, p.scale, picture, scanFilter, p.setup.tables)) {
     if (info.Type == ScanType::NotAScan)
       std::fprintf(stderr, "zeptool %s: %s is not a scan file\n", kName, path.toUtf8().constData());
     return 1;

@@ -31,7 +31,7 @@ int Render(const QStringList& arguments) {
   if (!LoadScan(kName, path, current)) return 1;
   const int mode = OpenAsViewer(current, viewer);
   QImage picture;
-  imaging::RenderScan(current, mode, p.scale, picture, render);
+  imaging::RenderScan(current, mode, p.scale, picture, render, p.setup.tables);
   if (picture.isNull()) return UsageError(kName, QStringLiteral("display mode %1 draws no picture").arg(mode));
   return SavePicture(kName, picture, p.out) ? 0 : 1;
 }

@@ -38,8 +38,8 @@ int RenderSeries(const QStringList& arguments) {
                 frame.Samples.begin());
     imaging::RenderOptions options;
     options.scanIdent = p.setup.scanIdent;
-    imaging::RenderScan(frame, mode, p.scale, picture, options);
-  } else if (!imaging::RenderSlice(series, slice, mode, p.scale, picture)) {
+    imaging::RenderScan(frame, mode, p.scale, picture, options, p.setup.tables);
+  } else if (!imaging::RenderSlice(series, slice, mode, p.scale, picture, p.setup.tables)) {
     return 1;
   }
   return SavePicture(kName, picture, p.out) ? 0 : 1;
