@@ -38,11 +38,12 @@ struct Fixture {
   QTemporaryDir dir;
   QString path;
   TPicInfo pic;
+  ColourTables tables;
   Fixture() {
     EnsureApplication();
     for (int k = 0; k < kColourScaleCount; ++k)
       for (int e = 0; e < 256; ++e)
-        for (int c = 0; c < 6; ++c) Tables().table8[k * kScaleBytes8 + e * 6 + c] = static_cast<std::uint8_t>(e ^ (k * 31 + c));
+        for (int c = 0; c < 6; ++c) tables.table8[k * kScaleBytes8 + e * 6 + c] = static_cast<std::uint8_t>(e ^ (k * 31 + c));
     path = dir.filePath("bench.d4w");
     QString error;
     phantom::WritePhantom(path, "d4w", phantom::PhantomOptions{}, &error);
@@ -68,12 +69,13 @@ BENCHMARK(BM_MemcpyBitmap)->Args({1024, 384})->Args({2048, 768})->Args({4096, 15
 
 void BM_RenderScan(benchmark::State& state) {
   const TPicInfo& pic = Data().pic;
+  const ColourTables& tables = Data().tables;
   RenderOptions options;
   options.switches.imageDouble = state.range(0) == 2;
   options.switches.imageQuad = state.range(0) == 4;
   QImage picture;
   for (auto _ : state) {
-    RenderScan(pic, 0, 4, picture, options);
+    RenderScan(pic, 0, 4, picture, options, tables);
     benchmark::DoNotOptimize(picture.constBits());
   }
 }
@@ -112,8 +114,9 @@ void BM_ApplyChainAllSteps(benchmark::State& state) {
   current.Assign(own);
   current.SoftTGC = 1.5;
   const AdjustmentSettings settings = AllSteps();
+  AdjustmentWorkspace workspace;
   for (auto _ : state) {
-    ApplyAdjustment(own, current, settings);
+    ApplyAdjustment(own, current, settings, workspace);
     benchmark::DoNotOptimize(current.Samples.data());
   }
 }
@@ -126,11 +129,12 @@ void BM_ApplyChainAllStepsNewTGC(benchmark::State& state) {
   TPicInfo current;
   current.Assign(own);
   const AdjustmentSettings settings = AllSteps();
+  AdjustmentWorkspace workspace;
   int position = 0;
   for (auto _ : state) {
     position = position % 16 + 1;  // the sTGC positions 1 … 16
     current.SoftTGC = position / 2.0;
-    ApplyAdjustment(own, current, settings);
+    ApplyAdjustment(own, current, settings, workspace);
     benchmark::DoNotOptimize(current.Samples.data());
   }
 }
@@ -164,7 +168,7 @@ void BM_RenderFilePreview(benchmark::State& state) {
   const TFileInfo info = FileInfoFor(Data().path);
   QImage picture;
   for (auto _ : state) {
-    RenderFilePreview(info, 4, picture, true);
+    RenderFilePreview(info, 4, picture, true, Data().tables);
     benchmark::DoNotOptimize(picture.constBits());
   }
 }

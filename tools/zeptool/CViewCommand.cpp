@@ -20,7 +20,7 @@ int CView(const QStringList& arguments) {
       [&](const QString& path, const PictureArgs& p, QImage& picture) -> std::optional<int> {
         T3DPicInfo series;
         if (!LoadSeriesFile(kName, path, series)) return 1;
-        imaging::RenderCView(series, depth, series.SliceCount, picture, p.scale);
+        imaging::RenderCView(series, depth, series.SliceCount, picture, p.scale, p.setup.tables);
         return std::nullopt;
       });
 }

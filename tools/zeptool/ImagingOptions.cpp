@@ -13,11 +13,15 @@
 namespace zep::tool {
 
 ImagingSetup LoadImagingSetup() {
+  ImagingSetup setup;
   // Missing colour tables give black pictures, as in the program; say so on stderr.
-  if (!imaging::LoadColourTables())
+  if (!imaging::LoadColourTables(setup.tables, Paths()))
     std::fprintf(stderr, "zeptool: colour tables incomplete in %s\n", Paths().programFolder.toUtf8().constData());
   const TProgramSettings settings = LoadSettings(IniFile(Paths().settingsFile), Paths());
-  return {settings.ScanIdent, settings.ScanFilter, settings.StandardFarbscala};
+  setup.scanIdent = settings.ScanIdent;
+  setup.scanFilter = settings.ScanFilter;
+  setup.standardScale = settings.StandardFarbscala;
+  return setup;
 }
 
 std::optional<int> TakePictureArgs(QStringList& args, const char* command, PictureArgs& picture) {
@@ -163,7 +167,8 @@ int OpenAsViewer(TPicInfo& current, const ViewerOptions& o) {
   own.Assign(current);
   current.SoftTGC = o.tgc;
   current.PhaseSensitivity = o.sensitivity;
-  imaging::ReApplyAdjustment(own, current, o.adjustment);
+  imaging::AdjustmentWorkspace workspace;
+  imaging::ReApplyAdjustment(own, current, o.adjustment, workspace);
   const int mode = o.mode.value_or(current.TypeCode == ScanType::Raw16 ? 10 : 0);
   current.Assign(own);
   imaging::ProcessDisplayMode(current, mode, o.phaseLine, o.newEnvelope);

@@ -5,6 +5,7 @@
 #include "viewer/data/PicInfo.h"
 #include "viewer/data/PicInfo3D.h"
 #include "viewer/imaging/Adjustment.h"
+#include "viewer/imaging/ColourTables.h"
 #include "viewer/imaging/SignalProcessing.h"
 
 #include <QImage>
@@ -15,9 +16,11 @@
 
 namespace zep::tool {
 
-// The settings the pictures depend on (ScanIdent, ScanFilter, StandardFarbscala), read from
-// the program folder's settings file; the colour tables of the program folder loaded.
+// What the pictures depend on, in place of the main program's state: the colour tables of the
+// program folder and the settings ScanIdent, ScanFilter and StandardFarbscala of its settings
+// file. The one place of zeptool that reads them.
 struct ImagingSetup {
+  imaging::ColourTables tables;
   bool scanIdent = true;
   bool scanFilter = true;
   int standardScale = 4;

@@ -3,9 +3,7 @@
 #include "tools/zeptool/ImagingOptions.h"
 
 #include "viewer/data/FileInfo.h"
-#include "viewer/data/PicInfo3D.h"
-#include "viewer/imaging/FilePreview.h"
-#include "viewer/imaging/Render.h"
+#include "viewer/imaging/RowPreview.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -35,12 +33,7 @@ int Preview(const QStringList& arguments) {
           return 1;
         }
         const TFileInfo info = FileInfoFor(path);
-        if (info.Type == ScanType::Series || info.Type == ScanType::OldSeries) {
-          // The list shows a series by its first frame, without the normalisation.
-          T3DPicInfo series;
-          if (!series.LoadSeries(info, true)) return 1;
-          imaging::RenderRecordPreview(SliceAsScan(series, 0), p.scale, picture);
-        } else if (!imaging::RenderFilePreview(info, p.scale, picture, scanFilter)) {
+        if (!imaging::RenderRowPreview(info, p.scale, scanFilter, p.setup.tables, picture)) {
           if (info.Type == ScanType::NotAScan)
             std::fprintf(stderr, "zeptool %s: %s is not a scan file\n", kName, path.toUtf8().constData());
           return 1;

@@ -29,7 +29,7 @@ int Render(const QStringList& arguments) {
         TPicInfo current;
         if (!LoadScan(kName, path, current)) return 1;
         const int mode = OpenAsViewer(current, viewer);
-        imaging::RenderScan(current, mode, p.scale, picture, render);
+        imaging::RenderScan(current, mode, p.scale, picture, render, p.setup.tables);
         if (picture.isNull()) return UsageError(kName, QStringLiteral("display mode %1 draws no picture").arg(mode));
         return std::nullopt;
       });

@@ -34,8 +34,8 @@ int RenderSeries(const QStringList& arguments) {
           // Old series are shown through a scan record, as the 3D preview does.
           imaging::RenderOptions options;
           options.scanIdent = p.setup.scanIdent;
-          imaging::RenderScan(SliceAsScan(series, slice), mode, p.scale, picture, options);
-        } else if (!imaging::RenderSlice(series, slice, mode, p.scale, picture)) {
+          imaging::RenderScan(SliceAsScan(series, slice), mode, p.scale, picture, options, p.setup.tables);
+        } else if (!imaging::RenderSlice(series, slice, mode, p.scale, picture, p.setup.tables)) {
           return 1;
         }
         return std::nullopt;

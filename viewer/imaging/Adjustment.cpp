@@ -122,11 +122,6 @@ double TGCFactorOfTotal(int sampleIndex, int total) {
 
 }  // namespace
 
-AdjustmentSettings& Adjustment() {
-  static AdjustmentSettings settings;
-  return settings;
-}
-
 int SampleMean(const std::uint8_t* samples) { return Round(static_cast<double>(SampleSum(samples)) / kSampleCount); }
 
 void RemoveDC(std::uint8_t* samples) { ApplyTable(samples, DCTable(SampleMean(samples))); }
@@ -271,6 +266,11 @@ struct TGCDistances {
   std::vector<std::uint16_t> changes;
 };
 
+// The TGC tables are worked out for a band of sample indices at a time, down all lines: a
+// band's tables (16 KB) stay in the first-level cache, and each line's part is one cache line.
+constexpr int kBand = 64;
+static_assert(N % kBand == 0);
+
 // Two doubles and four 32-bit words on the 16-byte vectors of the sample loops.
 typedef double Doubles __attribute__((vector_size(16)));
 typedef std::uint32_t Lanes32 __attribute__((vector_size(16)));
@@ -331,9 +331,8 @@ void ClearUpperVectorHalves() {
 }
 
 // The distances depend only on the total gain, which stays the same from one apply to the next
-// while the dialog re-applies every half second: kept for the last total (the GUI thread's).
-const TGCDistances& DistancesFor(double depthMicrometres, double dbPerMm) {
-  static TGCDistances d;
+// while the dialog re-applies every half second: d keeps those of the last total.
+const TGCDistances& DistancesFor(TGCDistances& d, double depthMicrometres, double dbPerMm) {
   const int total = TGCTotal(depthMicrometres, dbPerMm);
   if (d.made && d.total == total) return d;
   d.made = false;
@@ -373,8 +372,18 @@ const TGCDistances& DistancesFor(double depthMicrometres, double dbPerMm) {
 
 }  // namespace
 
+struct AdjustmentWorkspace::Scratch {
+  TGCDistances distances;
+  alignas(64) std::uint8_t bandTables[kBand * 256];
+};
+
+AdjustmentWorkspace::AdjustmentWorkspace() : scratch_(std::make_unique<Scratch>()) {}
+AdjustmentWorkspace::~AdjustmentWorkspace() = default;
+AdjustmentWorkspace::AdjustmentWorkspace(AdjustmentWorkspace&&) noexcept = default;
+AdjustmentWorkspace& AdjustmentWorkspace::operator=(AdjustmentWorkspace&&) noexcept = default;
+
 void ApplyChain(std::uint8_t* samples, std::uint16_t* raw, double depthMicrometres, double softTGC,
-                const AdjustmentSettings& s) {
+                const AdjustmentSettings& s, AdjustmentWorkspace& workspace) {
   const ValueTable before = TableBeforeTGC(samples, s);
   const ValueTable hide = HideTable(s.hideMode, s.hideLow, s.hideHigh);
   const int foil = std::clamp(s.foilDepth, 0, N);
@@ -392,7 +401,8 @@ void ApplyChain(std::uint8_t* samples, std::uint16_t* raw, double depthMicrometr
   }
   // The TGC factor depends only on the sample index: one table per index. The table of an index
   // is the one of the index before with the values whose amplified distance changed.
-  const TGCDistances& d = DistancesFor(depthMicrometres, softTGC);
+  AdjustmentWorkspace::Scratch& scratch = workspace.scratch();
+  const TGCDistances& d = DistancesFor(scratch.distances, depthMicrometres, softTGC);
   // The values v by before[v]: those of u are byValue[start[u]] … byValue[start[u + 1] − 1].
   std::array<std::uint16_t, 257> start{};
   for (int v = 0; v < 256; ++v) ++start[before[v] + 1];
@@ -420,11 +430,7 @@ void ApplyChain(std::uint8_t* samples, std::uint16_t* raw, double depthMicrometr
       }
     }
   };
-  // A band of 64 sample indices at a time, down all lines: its tables (16 KB) stay in the
-  // first-level cache, and each line's part is one cache line.
-  constexpr int kBand = 64;
-  static_assert(N % kBand == 0);
-  alignas(64) static std::uint8_t bandTables[kBand * 256];  // the GUI thread's
+  std::uint8_t* bandTables = scratch.bandTables;
   const int firstBand = foil / kBand * kBand;
   if (firstBand > 0)
     for (int line = 0; line < kLines; ++line) std::memset(samples + line * N, 127, firstBand);
@@ -455,11 +461,12 @@ std::uint16_t* MadeRaw(TPicInfo& pic) {
 }
 }  // namespace
 
-void ApplyAdjustment(const TPicInfo& own, TPicInfo& current, const AdjustmentSettings& settings) {
+void ApplyAdjustment(const TPicInfo& own, TPicInfo& current, const AdjustmentSettings& settings,
+                     AdjustmentWorkspace& workspace) {
   current.Assign(own);
   if (current.Samples.size() < static_cast<std::size_t>(kSampleCount)) return;
   ApplyChain(current.Samples.data(), settings.imageFilter ? MadeRaw(current) : nullptr, current.Depth,
-             current.SoftTGC, settings);
+             current.SoftTGC, settings, workspace);
 }
 
 void KeepAdjustment(const TPicInfo& current, TPicInfo& own) {
@@ -467,8 +474,9 @@ void KeepAdjustment(const TPicInfo& current, TPicInfo& own) {
   if (current.TypeCode == ScanType::Raw16) own.RawSamples = current.RawSamples;
 }
 
-void ReApplyAdjustment(TPicInfo& own, TPicInfo& current, const AdjustmentSettings& settings) {
-  ApplyAdjustment(own, current, settings);
+void ReApplyAdjustment(TPicInfo& own, TPicInfo& current, const AdjustmentSettings& settings,
+                       AdjustmentWorkspace& workspace) {
+  ApplyAdjustment(own, current, settings, workspace);
   KeepAdjustment(current, own);
 }
 

@@ -2,9 +2,11 @@
 // The image adjustment chain: DC removal, the noise filter, the dynamic stretch, gain, the
 // depth-dependent gain (TGC), hiding of weak or strong samples and of the foil echo. All are
 // point operations on the 8-bit samples about the rest value 127, run before rendering. The
-// settings are one program-wide set shared by all viewers and never saved.
+// settings are one program-wide set shared by all viewers and never saved; the program state
+// owns it and hands it to the viewers.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace zep {
 class TPicInfo;
@@ -24,8 +26,23 @@ struct AdjustmentSettings {
   int foilDepth = 0;          // sample index 0 … 1000, 0 = off
 };
 
-// The program-wide set.
-AdjustmentSettings& Adjustment();
+// The scratch memory of the chain, kept by whoever runs it (one per viewer) and handed to every
+// run. It keeps the TGC of the last total gain, which the next apply usually meets again (the
+// dialog re-applies every half second with the same TGC), and the per-index tables of the
+// depth bands. One workspace serves one thread at a time; two workspaces never share memory.
+class AdjustmentWorkspace {
+ public:
+  AdjustmentWorkspace();
+  ~AdjustmentWorkspace();
+  AdjustmentWorkspace(AdjustmentWorkspace&&) noexcept;
+  AdjustmentWorkspace& operator=(AdjustmentWorkspace&&) noexcept;
+
+  struct Scratch;  // Adjustment.cpp
+  Scratch& scratch() { return *scratch_; }
+
+ private:
+  std::unique_ptr<Scratch> scratch_;
+};
 
 using ValueTable = std::array<std::uint8_t, 256>;
 
@@ -58,11 +75,11 @@ void ApplyHideAndFoil(std::uint8_t* samples, int hideMode, int hideLow, int hide
 // "Tumor" and "Quen's Special": 2 dB, then the three-point magnitude smoothing down the lines.
 void DepthSmoothing(std::uint8_t* samples);
 
-// Steps 2 to 7 of apply on plain samples, in one pass over the samples (raw: the RawSamples
-// of a 16-bit scan, or nullptr). Keeps the TGC of the last total gain between calls: one
-// thread only (the GUI thread, as everything of the viewer).
+// The whole chain on plain samples (DC removal, filter, dynamic stretch, gain, TGC, hiding and
+// foil, in this order), in one pass over the samples (raw: the RawSamples of a 16-bit scan, or
+// nullptr; only the filter changes them).
 void ApplyChain(std::uint8_t* samples, std::uint16_t* raw, double depthMicrometres, double softTGC,
-                const AdjustmentSettings& settings);
+                const AdjustmentSettings& settings, AdjustmentWorkspace& workspace);
 // The same, one step after the other, as the steps are described; for comparison.
 void ApplyChainStepByStep(std::uint8_t* samples, std::uint16_t* raw, double depthMicrometres, double softTGC,
                           const AdjustmentSettings& settings);
@@ -70,11 +87,13 @@ void ApplyChainStepByStep(std::uint8_t* samples, std::uint16_t* raw, double dept
 // ---- operations of a viewer on (own scan copy, current scan record) ----
 // apply: the own copy over the current record, then the chain with the record's software
 // TGC value. The caller renders.
-void ApplyAdjustment(const TPicInfo& own, TPicInfo& current, const AdjustmentSettings& settings = Adjustment());
+void ApplyAdjustment(const TPicInfo& own, TPicInfo& current, const AdjustmentSettings& settings,
+                     AdjustmentWorkspace& workspace);
 // keep: the samples of the current record (for 16-bit scans also RawSamples) into the own copy.
 void KeepAdjustment(const TPicInfo& current, TPicInfo& own);
 // re-apply: apply, then keep.
-void ReApplyAdjustment(TPicInfo& own, TPicInfo& current, const AdjustmentSettings& settings = Adjustment());
+void ReApplyAdjustment(TPicInfo& own, TPicInfo& current, const AdjustmentSettings& settings,
+                       AdjustmentWorkspace& workspace);
 // The filter on a record ("Tumor"): samples, and RawSamples of 16-bit scans.
 void FilterRecord(TPicInfo& pic);
 // Depth smoothing of a record's samples (the caller then sets display mode 0).

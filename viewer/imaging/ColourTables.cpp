@@ -54,11 +54,6 @@ std::vector<QRgb> ColourTables::Scale12(int scale) const {
   return colours;
 }
 
-ColourTables& Tables() {
-  static ColourTables tables;
-  return tables;
-}
-
 bool LoadColourTables(ColourTables& tables, const QString& file8, const QString& file12,
                       const QString& file16) {
   std::fill(tables.table8.begin(), tables.table8.end(), 0);
@@ -70,11 +65,9 @@ bool LoadColourTables(ColourTables& tables, const QString& file8, const QString&
   return true;
 }
 
-bool LoadColourTables(const ProgramPaths& paths) {
-  return LoadColourTables(Tables(), paths.colourTable, paths.colourTable12, paths.colourTable16);
+bool LoadColourTables(ColourTables& tables, const ProgramPaths& paths) {
+  return LoadColourTables(tables, paths.colourTable, paths.colourTable12, paths.colourTable16);
 }
-
-bool LoadColourTables() { return LoadColourTables(Paths()); }
 
 void MakeColourBar(int scale, bool horizontal, QImage& target, const ColourTables& tables) {
   const auto colours = tables.Scale8(scale);

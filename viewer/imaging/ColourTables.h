@@ -1,6 +1,7 @@
 #pragma once
 // The colour tables of the installation: every picture of a scan takes its colours from here.
-// They are loaded once at start-up and read-only afterwards.
+// The program loads them once at start-up into the tables its program state owns; they are
+// read-only afterwards and handed to every picture.
 #include <QImage>
 #include <QRgb>
 #include <QString>
@@ -42,21 +43,17 @@ struct ColourTables {
   std::vector<QRgb> Scale12(int scale) const;
 };
 
-// The program-wide tables.
-ColourTables& Tables();
-
 // Zero-fills the tables, then reads exactly 12288 bytes of file8; when file12 exists exactly
 // 196608 bytes of it; when file16 exists exactly 3145728 bytes of it. The first failure
 // (missing first file, open or short read) ends the loading with false; what was read so far
 // stays in the tables, the rest stays zero.
 bool LoadColourTables(ColourTables& tables, const QString& file8, const QString& file12,
                       const QString& file16);
-// The program-wide tables from the files of the program folder.
-bool LoadColourTables(const ProgramPaths& paths);
-bool LoadColourTables();
+// The same with the files of the program folder.
+bool LoadColourTables(ColourTables& tables, const ProgramPaths& paths);
 
 // The colour bar of a scale: 256 × 1 with entry i at column i (horizontal), or 1 × 256 with
 // entry i at row 255 − i.
-void MakeColourBar(int scale, bool horizontal, QImage& target, const ColourTables& tables = Tables());
+void MakeColourBar(int scale, bool horizontal, QImage& target, const ColourTables& tables);
 
 }  // namespace zep::imaging

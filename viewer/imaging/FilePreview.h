@@ -27,7 +27,7 @@ PreviewRead ReadPreviewSamples(const TFileInfo& info, std::vector<std::uint8_t>&
 // Reads the samples, normalises them when scanFilter (the setting ScanFilter) is on, and draws
 // the 256 × 96 thumbnail. A file that cannot be opened or read shows its message (Dialogs())
 // and leaves the target unchanged; false then, and for types without a single scan.
-bool RenderFilePreview(const TFileInfo& info, int colourScale, QImage& target, bool scanFilter = true,
-                       const ColourTables& tables = Tables());
+bool RenderFilePreview(const TFileInfo& info, int colourScale, QImage& target, bool scanFilter,
+                       const ColourTables& tables);
 
 }  // namespace zep::imaging

@@ -125,29 +125,98 @@ const QuadTables& Quad() {
   return tables;
 }
 
+// The colours of one scale for the quadrupled picture: of a value, and of mid(P, Q) and
+// beyond(P, Q) at index P · 128 + Q, so that most pixels take one look-up.
+struct QuadColours {
+  const QuadTables& qt = Quad();
+  std::array<QRgb, 256> value;
+  std::vector<QRgb> mid = std::vector<QRgb>(128 * 128);
+  std::vector<QRgb> beyond = std::vector<QRgb>(128 * 128);
+  explicit QuadColours(const std::array<QRgb, kEntries8>& scale) {
+    for (int v = 0; v < 256; ++v) value[v] = QuadValueColour(scale, v);
+    for (int i = 0; i < 128 * 128; ++i) {
+      mid[i] = value[qt.mid[i]];
+      beyond[i] = value[qt.beyond[i]];
+    }
+  }
+};
+
+// One line's magnitudes b and their averages RA, UA, DA with the neighbour to the right, above
+// and above right; 0 where that neighbour is missing (those pixels are never drawn).
+struct QuadLine {
+  std::array<std::uint8_t, kSamplesPerLine> mb{}, ra{}, ua{}, da{};
+};
+
+void PrepareQuadLine(const std::uint8_t* samples, int line, const std::array<std::uint8_t, 256>& mag, QuadLine& l) {
+  constexpr int N = kSamplesPerLine;
+  const std::uint8_t* cur = samples + line * N;
+  for (int s = 0; s < N; ++s) l.mb[s] = mag[cur[s]];
+  for (int s = 0; s + 1 < N; ++s) l.ra[s] = static_cast<std::uint8_t>(AverageHalfEven(l.mb[s], l.mb[s + 1]));
+  l.ra[N - 1] = 0;
+  if (line + 1 < kLines) {
+    const std::uint8_t* up = cur + N;
+    std::array<std::uint8_t, N> mu;
+    for (int s = 0; s < N; ++s) mu[s] = mag[up[s]];
+    for (int s = 0; s < N; ++s) l.ua[s] = static_cast<std::uint8_t>(AverageHalfEven(l.mb[s], mu[s]));
+    for (int s = 0; s + 1 < N; ++s) l.da[s] = static_cast<std::uint8_t>(AverageHalfEven(l.mb[s], mu[s + 1]));
+    l.da[N - 1] = 0;
+  } else {
+    l.ua.fill(0);
+    l.da.fill(0);
+  }
+}
+
+// The four pixels i = 0 … 3 of row J of the block of sample s, left to right.
+template <int J>
+inline void QuadBlockRow(const QuadLine& l, int s, const QuadColours& c, QRgb* p) {
+  const int b = l.mb[s] << 7, r = l.ra[s], u = l.ua[s], d = l.da[s];
+  if constexpr (J == 0) {
+    p[0] = c.value[l.mb[s]];
+    p[1] = c.mid[b | r];
+    p[2] = c.value[r];
+    p[3] = c.beyond[b | r];
+  } else if constexpr (J == 1) {
+    p[0] = c.mid[b | u];
+    p[1] = c.mid[b | d];
+    p[2] = c.mid[(r << 7) | d];
+    p[3] = c.value[AverageHalfEven(c.qt.beyond[b | r], c.qt.beyond[(u << 7) | d])];
+  } else if constexpr (J == 2) {
+    const int ud = (u << 7) | d;
+    p[0] = c.value[u];
+    p[1] = c.mid[ud];
+    p[2] = c.value[d];
+    p[3] = c.beyond[ud];
+  } else {
+    const int bu = c.qt.beyond[b | u], rd = c.qt.beyond[(r << 7) | d];
+    p[0] = c.value[bu];
+    p[1] = c.value[AverageHalfEven(bu, rd)];
+    p[2] = c.value[rd];
+    p[3] = c.beyond[b | d];
+  }
+}
+
+// Row J of every block of a line: pixel i of the block of sample s is drawn for s < limit[i].
+template <int J>
+void DrawQuadRow(const QuadLine& l, const int (&limit)[4], const QuadColours& c, QRgb* row) {
+  const int common = std::min(std::min(limit[0], limit[1]), std::min(limit[2], limit[3]));
+  for (int s = 0; s < common; ++s) QuadBlockRow<J>(l, s, c, row + 4 * s);
+  // The blocks at the deep end and the top lines, where some pixels stay undrawn.
+  for (int s = common; s < kSamplesPerLine; ++s) {
+    QRgb block[4];
+    QuadBlockRow<J>(l, s, c, block);
+    for (int i = 0; i < 4; ++i)
+      if (s < limit[i]) row[4 * s + i] = block[i];
+  }
+}
+
 }  // namespace
 
 void RenderQuad(const std::uint8_t* samples, int colourScale, QImage& target, const ColourTables& tables) {
-  constexpr int W = 4 * kSamplesPerLine, H = 4 * kLines;
-  PrepareTarget(target, W, H);
-  const auto scale = tables.Scale8(colourScale);
-  std::array<QRgb, 256> colour;
-  for (int v = 0; v < 256; ++v) colour[v] = QuadValueColour(scale, v);
-  const auto& qt = Quad();
-  // The colours of mid(P, Q) and beyond(P, Q) at index P · 128 + Q: one look-up per pixel.
-  std::vector<QRgb> midColour(128 * 128), beyondColour(128 * 128);
-  for (int i = 0; i < 128 * 128; ++i) {
-    midColour[i] = colour[qt.mid[i]];
-    beyondColour[i] = colour[qt.beyond[i]];
-  }
-  const auto mid = [&](int p, int q) { return qt.mid[p * 128 + q]; };
-  const auto beyond = [&](int p, int q) { return qt.beyond[p * 128 + q]; };
+  constexpr int N = kSamplesPerLine, H = 4 * kLines;
+  PrepareTarget(target, 4 * N, H);
+  const QuadColours colours(tables.Scale8(colourScale));
   const auto mag = MagnitudeTable();
-  constexpr int N = kSamplesPerLine;
-  // Per line: b and the averages RA, UA, DA (0 where the neighbour is missing, never drawn).
-  std::array<std::uint8_t, N + 1> mb{}, mu{}, ra{}, ua{}, da{};
   const Rows rows(target);
-
   // Limits per block pixel (i, j): drawn for s < sLimit and line < lLimit.
   static constexpr int sLimit[4][4] = {  // [j][i]
       {N, N - 1, N - 2, N - 3},
@@ -159,94 +228,28 @@ void RenderQuad(const std::uint8_t* samples, int colourScale, QImage& target, co
       {kLines - 2, kLines - 2, kLines - 2, kLines - 2},
       {kLines - 2, kLines - 2, kLines - 2, kLines - 3},
       {kLines - 3, kLines - 3, kLines - 3, kLines - 3}};
-
+  QuadLine l;
   for (int line = 0; line < kLines; ++line) {
-    const std::uint8_t* cur = samples + line * N;
-    for (int s = 0; s < N; ++s) mb[s] = mag[cur[s]];
-    for (int s = 0; s + 1 < N; ++s) ra[s] = static_cast<std::uint8_t>(AverageHalfEven(mb[s], mb[s + 1]));
-    ra[N - 1] = 0;
-    if (line + 1 < kLines) {
-      const std::uint8_t* up = cur + N;
-      for (int s = 0; s < N; ++s) mu[s] = mag[up[s]];
-      for (int s = 0; s < N; ++s) ua[s] = static_cast<std::uint8_t>(AverageHalfEven(mb[s], mu[s]));
-      for (int s = 0; s + 1 < N; ++s) da[s] = static_cast<std::uint8_t>(AverageHalfEven(mb[s], mu[s + 1]));
-      da[N - 1] = 0;
-    } else {
-      ua.fill(0);
-      da.fill(0);
-    }
+    PrepareQuadLine(samples, line, mag, l);
     for (int j = 0; j < 4; ++j) {
       int limit[4];
       for (int i = 0; i < 4; ++i) limit[i] = line < lLimit[j][i] ? sLimit[j][i] : 0;
       if (limit[0] == 0 && limit[1] == 0 && limit[2] == 0 && limit[3] == 0) continue;
-      QRgb* d = rows(H - 1 - 4 * line - j);
-      const int common = std::min(std::min(limit[0], limit[1]), std::min(limit[2], limit[3]));
-      const auto value = [&](int i, int s) -> int {
-        switch (j) {
-          case 0:
-            return i == 0 ? mb[s] : i == 1 ? mid(mb[s], ra[s]) : i == 2 ? ra[s] : beyond(mb[s], ra[s]);
-          case 1:
-            return i == 0   ? mid(mb[s], ua[s])
-                   : i == 1 ? mid(mb[s], da[s])
-                   : i == 2 ? mid(ra[s], da[s])
-                            : AverageHalfEven(beyond(mb[s], ra[s]), beyond(ua[s], da[s]));
-          case 2:
-            return i == 0 ? ua[s] : i == 1 ? mid(ua[s], da[s]) : i == 2 ? da[s] : beyond(ua[s], da[s]);
-          default:
-            return i == 0   ? beyond(mb[s], ua[s])
-                   : i == 1 ? AverageHalfEven(beyond(mb[s], ua[s]), beyond(ra[s], da[s]))
-                   : i == 2 ? beyond(ra[s], da[s])
-                            : beyond(mb[s], da[s]);
-        }
-      };
-      // The inner blocks, where all four pixels of the row are drawn.
+      QRgb* row = rows(H - 1 - 4 * line - j);
       switch (j) {
         case 0:
-          for (int s = 0; s < common; ++s) {
-            const int br = (mb[s] << 7) | ra[s];
-            QRgb* p = d + 4 * s;
-            p[0] = colour[mb[s]];
-            p[1] = midColour[br];
-            p[2] = colour[ra[s]];
-            p[3] = beyondColour[br];
-          }
+          DrawQuadRow<0>(l, limit, colours, row);
           break;
         case 1:
-          for (int s = 0; s < common; ++s) {
-            const int b = mb[s] << 7, r = ra[s], u = ua[s], dd = da[s];
-            QRgb* p = d + 4 * s;
-            p[0] = midColour[b | u];
-            p[1] = midColour[b | dd];
-            p[2] = midColour[(r << 7) | dd];
-            p[3] = colour[AverageHalfEven(qt.beyond[b | r], qt.beyond[(u << 7) | dd])];
-          }
+          DrawQuadRow<1>(l, limit, colours, row);
           break;
         case 2:
-          for (int s = 0; s < common; ++s) {
-            const int ud = (ua[s] << 7) | da[s];
-            QRgb* p = d + 4 * s;
-            p[0] = colour[ua[s]];
-            p[1] = midColour[ud];
-            p[2] = colour[da[s]];
-            p[3] = beyondColour[ud];
-          }
+          DrawQuadRow<2>(l, limit, colours, row);
           break;
         default:
-          for (int s = 0; s < common; ++s) {
-            const int b = mb[s] << 7, dd = da[s];
-            const int bu = qt.beyond[b | ua[s]], rd = qt.beyond[(ra[s] << 7) | dd];
-            QRgb* p = d + 4 * s;
-            p[0] = colour[bu];
-            p[1] = colour[AverageHalfEven(bu, rd)];
-            p[2] = colour[rd];
-            p[3] = beyondColour[b | dd];
-          }
+          DrawQuadRow<3>(l, limit, colours, row);
           break;
       }
-      // The blocks at the deep end and the top lines, where some pixels stay undrawn.
-      for (int s = common; s < N; ++s)
-        for (int i = 0; i < 4; ++i)
-          if (s < limit[i]) d[4 * s + i] = colour[value(i, s)];
     }
   }
 }

@@ -61,24 +61,24 @@ void PrepareTarget(QImage& target, int width, int height);
 // Draws the picture of display modes 0 … 8 from 8-bit samples; false (bitmap untouched) for
 // the modes that draw nothing. No identification text.
 bool RenderSamplePicture(const std::uint8_t* samples, int displayMode, int colourScale, const RenderSwitches& switches,
-                         QImage& target, const ColourTables& tables = Tables());
+                         QImage& target, const ColourTables& tables);
 // 1024 × 384 with the magnitude (magnitudeRule) or direct rule; f = 1.
 void RenderSingle(const std::uint8_t* samples, bool magnitudeRule, int colourScale, QImage& target,
-                  const ColourTables& tables = Tables());
+                  const ColourTables& tables);
 // 2048 × 768 with the averaged neighbours.
-void RenderDouble(const std::uint8_t* samples, int colourScale, QImage& target, const ColourTables& tables = Tables());
+void RenderDouble(const std::uint8_t* samples, int colourScale, QImage& target, const ColourTables& tables);
 // 4096 × 1536 with the interpolated and extrapolated neighbours.
-void RenderQuad(const std::uint8_t* samples, int colourScale, QImage& target, const ColourTables& tables = Tables());
+void RenderQuad(const std::uint8_t* samples, int colourScale, QImage& target, const ColourTables& tables);
 // 256 × 96: every fourth sample of every fourth line, magnitude rule.
-void RenderThumbnail(const std::uint8_t* samples, int colourScale, QImage& target, const ColourTables& tables = Tables());
+void RenderThumbnail(const std::uint8_t* samples, int colourScale, QImage& target, const ColourTables& tables);
 // Modes 10 (magnitudeRule) and 11: 1024 × 768 from 786432 16-bit values; raw == nullptr
 // stands for values that are all 127.
 void RenderRaw16(const std::uint16_t* raw, bool magnitudeRule, int colourScale, QImage& target,
-                 const ColourTables& tables = Tables());
+                 const ColourTables& tables);
 // The 786432 values of RawSamples, or nullptr while they are all 127.
 const std::uint16_t* RawValues(const TPicInfo& pic);
 // Mode 12: entries 1024 … 2047 of the fifth scale of the 12-bit table, on every row.
-void RenderColourPattern(QImage& target, const ColourTables& tables = Tables());
+void RenderColourPattern(QImage& target, const ColourTables& tables);
 
 // The colour of a value of the quadrupled picture: entry 2x for x ≤ 127; larger values (which
 // only the extrapolation produces) lie past the scale and get its last entry.
@@ -108,9 +108,9 @@ struct RenderOptions {
 // identification text. Modes 10 and 11 draw RawSamples, 12 the colour-table pattern, 9 and
 // 13 … 255 nothing (the bitmap stays as it is).
 void RenderScan(const TPicInfo& pic, int displayMode, int colourScale, QImage& target,
-                const RenderOptions& options = {}, const ColourTables& tables = Tables());
+                const RenderOptions& options, const ColourTables& tables);
 // RenderScan in display mode 8.
-void RenderRecordPreview(const TPicInfo& pic, int colourScale, QImage& target, const ColourTables& tables = Tables());
+void RenderRecordPreview(const TPicInfo& pic, int colourScale, QImage& target, const ColourTables& tables);
 
 // A copy of the viewer's picture with the cursor lines burnt in, for reports. image: the
 // viewer's picture; layerCount: the cursor layers it carries (nothing happens without one);

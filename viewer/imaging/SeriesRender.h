@@ -15,11 +15,11 @@ namespace zep::imaging {
 // 10 point bold, placed and coloured like the identification text. A slice the series does not
 // hold leaves the bitmap unchanged (false).
 bool RenderSlice(const T3DPicInfo& series, int slice, int displayMode, int colourScale, QImage& target,
-                 const ColourTables& tables = Tables());
+                 const ColourTables& tables);
 // width × 384: column j shows sample depthIndex of every line of slice j (line 0 at the
 // bottom), magnitude rule, no text. Columns beyond the slices the series holds stay as they
 // were.
 void RenderCView(const T3DPicInfo& series, int depthIndex, int width, QImage& target, int colourScale,
-                 const ColourTables& tables = Tables());
+                 const ColourTables& tables);
 
 }  // namespace zep::imaging

@@ -100,9 +100,8 @@ void SmoothDownLines(std::uint8_t* samples, bool gain) {
 // With ThenGain the 2 dB gain of a following envelope is applied to every sample on the way
 // back, so that envelope need not pass over the samples for it.
 template <int G, bool ThenGain>
-void HorizontalLines(std::uint8_t* first) {
+void HorizontalLines(std::uint8_t* first, vec::Bytes (&columns)[N][G]) {
   constexpr int H = 2 * G;  // halves of eight lanes
-  static thread_local vec::Bytes columns[N][G];
   for (int g = 0; g < G; ++g)
     for (int x0 = 0; x0 < N; x0 += 16) {
       vec::Bytes tile[16];
@@ -163,11 +162,14 @@ void HorizontalLines(std::uint8_t* first) {
 void HorizontalPass(std::uint8_t* samples, bool thenGain) {
   constexpr int G = 2;
   static_assert(kLines % (16 * G) == 0);
+  // The columns of a group of lines (32 KB) live on this call's stack: no other call, viewer or
+  // thread ever sees them.
+  vec::Bytes columns[N][G];
   for (int l = 0; l < kLines; l += 16 * G) {
     if (thenGain)
-      HorizontalLines<G, true>(samples + l * N);
+      HorizontalLines<G, true>(samples + l * N, columns);
     else
-      HorizontalLines<G, false>(samples + l * N);
+      HorizontalLines<G, false>(samples + l * N, columns);
   }
 }
 

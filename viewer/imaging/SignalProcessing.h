@@ -14,8 +14,12 @@ namespace zep::imaging {
 
 constexpr int kPhaseNotFound = 100000;
 
-// Step 1 to 3 of the phase correction: the entrance echo's sample index per line after the
-// outlier smoothing (kPhaseNotFound where none qualified and nothing replaced it).
+// Where the phase correction finds the entrance echo of each line: the first sample from start
+// on that lies at least sensitivity away from 127 and is followed by strong echoes (the
+// distances from 127 of the samples 10 … 20 after it, summed, divided by 10 and rounded, above
+// 15). Then, line by line from 4 to 380, a position more than 50 away from the rounded mean of
+// the positions found in lines j − 3 … j + 3 takes that mean. kPhaseNotFound where none
+// qualified and nothing replaced it.
 std::array<int, 384> PhaseEchoPositions(const std::uint8_t* samples, int start, int sensitivity);
 // Shifts every line so that its entrance echo lies at one common depth: at start when start
 // is not 0, else at the shallowest echo of the scan.

@@ -63,9 +63,4 @@ void TDictionary::Apply(int code) {
   }
 }
 
-TDictionary& Dictionary() {
-  static TDictionary dictionary;
-  return dictionary;
-}
-
 }  // namespace zep

@@ -25,6 +25,7 @@ enum LanguageCode : int {
 // "it", "pl", "zh_CN", "fr". Codes outside the list take English, as the help file does.
 QString DictionaryLocale(int code);
 
+// One per program run, owned by its ProgramState.
 class TDictionary {
  public:
   TDictionary();
@@ -44,8 +45,5 @@ class TDictionary {
   std::unique_ptr<QTranslator> own_;
   std::unique_ptr<QTranslator> qt_;
 };
-
-// The dictionary of the running program.
-TDictionary& Dictionary();
 
 }  // namespace zep

@@ -207,13 +207,8 @@ bool SaveSettings(const TProgramSettings& s, const IniFile& file) {
   return file.WriteStrings(values);
 }
 
-TProgramSettings& ProgramSettings() {
-  static TProgramSettings settings;
-  return settings;
-}
-
-bool SaveProgramSettings(const ProgramPaths& paths) {
-  return SaveSettings(ProgramSettings(), IniFile(paths.settingsFile));
+bool SaveProgramSettings(const TProgramSettings& settings, const ProgramPaths& paths) {
+  return SaveSettings(settings, IniFile(paths.settingsFile));
 }
 
 }  // namespace zep

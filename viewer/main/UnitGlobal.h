@@ -126,10 +126,9 @@ std::vector<SettingValue> SettingsInSaveOrder(const TProgramSettings& settings);
 // it is missing. false when a key could not be written (the others are written all the same).
 bool SaveSettings(const TProgramSettings& settings, const IniFile& file);
 
-// The settings of the running program, shared by every window of the main program.
-TProgramSettings& ProgramSettings();
-// Saves ProgramSettings() to the settings file of the program folder, as the actions that
-// save at once do (new scan name, labels, standard data folder, configuration, ...).
-bool SaveProgramSettings(const ProgramPaths& paths = Paths());
+// Saves the settings of the running program to the settings file of the program folder, as
+// closing the main window and the actions that save at once do (new scan name, labels,
+// standard data folder, configuration, ...).
+bool SaveProgramSettings(const TProgramSettings& settings, const ProgramPaths& paths);
 
 }  // namespace zep

@@ -40,9 +40,6 @@ constexpr int kStartButtonWidth = 316;
 constexpr int kStartButtonHeight = 36;
 constexpr int kColourBarHeight = 22;
 constexpr int kIconPixels = 48;
-// The background picture leaves room for the right panel and the title panel.
-constexpr int kBackgroundWidthMargin = 280;
-constexpr int kBackgroundHeightMargin = 45;
 
 void PaintPanel(QWidget* widget) {
   widget->setAutoFillBackground(true);
@@ -171,15 +168,13 @@ void TMdiClient::paintEvent(QPaintEvent* event) {
 
 // ---------------------------------------------------------------------------------------------
 
-TfrmMain::TfrmMain(const ProgramPaths& paths, const QString& commandLineScan, QWidget* parent)
-    : QMainWindow(parent), paths_(paths), commandLineScan_(commandLineScan) {
+TfrmMain::TfrmMain(const ViewerContext& context, const QString& commandLineScan, QWidget* parent)
+    : QMainWindow(parent),
+      context_(context),
+      model_(context.settings, context.paths),
+      commandLineScan_(commandLineScan) {
   setObjectName(QStringLiteral("frmMain"));
   qApp->installEventFilter(new TToolTipPause(this));
-
-  TProgramSettings& settings = ProgramSettings();
-  settings = LoadSettings(IniFile(paths_.settingsFile), paths_);
-  // A missing or short table leaves black colours; the program works on.
-  imaging::LoadColourTables(paths_);
 
   setMinimumSize(800, 600);
   auto* central = new QWidget(this);
@@ -199,24 +194,33 @@ TfrmMain::TfrmMain(const ProgramPaths& paths, const QString& commandLineScan, QW
   column->addLayout(body, 1);
   setCentralWidget(central);
 
-  ShowColourBar(settings.StandardFarbscala);
-  setWindowTitle(settings.WindowTitle);
+  ShowColourBar(context_.settings.StandardFarbscala);
+  setWindowTitle(context_.settings.WindowTitle);
 
-  const QString help = HelpFile();
-  if (!QFileInfo::exists(help)) Dialogs().Information(QStringLiteral("Help file not found\r") + help);
+  const QString help = model_.HelpFile();
+  if (!QFileInfo::exists(help)) context_.dialogs.Information(QStringLiteral("Help file not found\r") + help);
 
   RetranslateUi();
 }
 
 TfrmMain::~TfrmMain() = default;
 
+// Left to right, as the panels stand in the title panel.
 void TfrmMain::BuildTitlePanel() {
   pnlTitle_ = new QFrame(this);
   pnlTitle_->setObjectName(QStringLiteral("pnlTitle"));
   pnlTitle_->setFixedHeight(kTitlePanelHeight);
   PaintPanel(pnlTitle_);
   pnlTitle_->installEventFilter(this);
+  BuildStandardSizePanel();
+  BuildTileConfigAndStartPanels();
+  BuildColourScalePanel();
+  BuildExitAndInfoPanels();
+  BuildLogoPanel();
+}
 
+// "Alle Fenster auf Standardgroesse bringen" with the revision label and its context menu.
+void TfrmMain::BuildStandardSizePanel() {
   pnlStandardSize_ = new TIconPanel(QStringLiteral("pnlStandardSize"), pnlTitle_);
   pnlStandardSize_->SetPicture(DrawTitleIcon(TitleIcon::StandardSize, kIconPixels));
   lblRevision_ = new QLabel(pnlStandardSize_);
@@ -245,9 +249,11 @@ void TfrmMain::BuildTitlePanel() {
           [this](const QPoint& at) { mnuStandardSize_->popup(pnlStandardSize_->mapToGlobal(at)); });
   // Arranging viewers comes with the viewer windows.
   pnlStandardSize_->setEnabled(false);
+}
 
-  // Tiling comes with the viewer windows, the configuration and the scan start with their
-  // dialogs; until then their panels are there but disabled.
+// Tiling comes with the viewer windows, the configuration and the scan start with their
+// dialogs; until then their panels are there but disabled.
+void TfrmMain::BuildTileConfigAndStartPanels() {
   const auto iconPanel = [this](const char* name, TitleIcon icon) {
     auto* panel = new TIconPanel(QString::fromLatin1(name), pnlTitle_);
     panel->SetPicture(DrawTitleIcon(icon, kIconPixels));
@@ -258,7 +264,10 @@ void TfrmMain::BuildTitlePanel() {
   pnlTileVertical_ = iconPanel("pnlTileVertical", TitleIcon::TileVertical);
   pnlConfig_ = iconPanel("pnlConfig", TitleIcon::Config);
   pnlStart_ = iconPanel("pnlStart", TitleIcon::Start);
+}
 
+// The colour bar with "0" and "255", and the clock below it.
+void TfrmMain::BuildColourScalePanel() {
   pnlColourScale_ = new QFrame(pnlTitle_);
   pnlColourScale_->setObjectName(QStringLiteral("pnlColourScale"));
   pnlColourScale_->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -287,7 +296,11 @@ void TfrmMain::BuildTitlePanel() {
   tmrClock_->setObjectName(QStringLiteral("tmrClock"));
   tmrClock_->setInterval(1000);
   connect(tmrClock_, &QTimer::timeout, this, &TfrmMain::ShowTime);
+}
 
+// "Programm beenden", and the info panel with the customer name (a double-click toggles the
+// border).
+void TfrmMain::BuildExitAndInfoPanels() {
   pnlExit_ = new TIconPanel(QStringLiteral("pnlExit"), pnlTitle_);
   pnlExit_->SetPicture(DrawTitleIcon(TitleIcon::Exit, kIconPixels));
   connect(pnlExit_, &TIconPanel::clicked, this, &QWidget::close);
@@ -296,8 +309,11 @@ void TfrmMain::BuildTitlePanel() {
   pnlInfo_->setCursor(Qt::ArrowCursor);
   pnlInfo_->Caption()->setObjectName(QStringLiteral("lblCustomerName"));
   connect(pnlInfo_, &TIconPanel::doubleClicked, this, &TfrmMain::ToggleFullscreenView);
-  ShowCustomerName(ProgramSettings().CustomerName);
+  ShowCustomerName(context_.settings.CustomerName);
+}
 
+// The logo with its context menu: "Fullscreen view", "Hilfe", "Info".
+void TfrmMain::BuildLogoPanel() {
   pnlLogo_ = new TIconPanel(QStringLiteral("pnlLogo"), pnlTitle_);
   pnlLogo_->setCursor(Qt::ArrowCursor);
   mnuLogo_ = new QMenu(this);
@@ -328,8 +344,7 @@ void TfrmMain::BuildRightPanel() {
   pnlRightInner_->setObjectName(QStringLiteral("pnlRightInner"));
   pnlRightInner_->setFixedWidth(kRightInnerWidth);
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const bool tallScreen = screen && screen->geometry().height() >= 900;
-  pnlRightInner_->setMaximumHeight(tallScreen ? 724 : 614);
+  pnlRightInner_->setMaximumHeight(MainWindowModel::RightInnerMaxHeight(screen ? screen->geometry().height() : 0));
   auto* inner = new QVBoxLayout(pnlRightInner_);
   inner->setContentsMargins(0, 0, 0, 0);
   column->addWidget(pnlRightInner_, 1);
@@ -362,7 +377,7 @@ void TfrmMain::RetranslateUi() {
 }
 
 void TfrmMain::LayoutTitle() {
-  const TitlePanelLayout l = LayoutTitlePanel(pnlTitle_->width(), layoutLanguage_);
+  const TitlePanelLayout l = model_.TitleLayout(pnlTitle_->width());
   pnlStandardSize_->setGeometry(l.standardSize);
   lblRevision_->setGeometry(2, l.standardSize.height() - 15, l.standardSize.width() - 5, 13);
   lblRevision_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
@@ -380,59 +395,52 @@ void TfrmMain::LayoutTitle() {
 
 void TfrmMain::ShowColourBar(int scale) {
   QImage bar;
-  imaging::MakeColourBar(scale, true, bar);
+  imaging::MakeColourBar(scale, true, bar, context_.tables);
   imgColourBar_->setPixmap(QPixmap::fromImage(bar));
 }
 
 void TfrmMain::ShowCustomerName(const QString& text) { pnlInfo_->SetCaption(text, 20); }
 
-void TfrmMain::ShowTime() { lblClock_->setText(ClockText(QTime::currentTime())); }
-
-QString TfrmMain::HelpFile() const {
-  return ProgramSettings().Language == kGerman ? paths_.helpGerman : paths_.helpEnglish;
-}
+void TfrmMain::ShowTime() { lblClock_->setText(ClockText(context_.clock().time())); }
 
 void TfrmMain::ShowFirst() {
-  const TProgramSettings& settings = ProgramSettings();
-  if (settings.mFormPosition) {
-    setWindowState(Qt::WindowNoState);
-    move(settings.mFormPositionX, settings.mFormPositionY);
-    resize(settings.mFormSizeX, settings.mFormSizeY);
-  } else {
-    setWindowState(Qt::WindowMaximized);
+  const WindowShape shape = model_.ShapeAtFirstShow();
+  setWindowState(shape.state);
+  if (shape.state == Qt::WindowNoState) {
+    move(shape.position);
+    resize(shape.size);
   }
   ApplyBorder();
-  ApplyLanguage(settings.Language);
+  ApplyLanguage(context_.settings.Language);
   lblRevision_->setText(Revision());
-  if (settings.ShowTime) {
+  if (model_.ShowsClock()) {
     ShowTime();
     lblClock_->show();
     tmrClock_->start();
   }
   show();
-  firstShown_ = true;
+  model_.FirstShown();
 
-  CheckDataFolderAtStart(ProgramSettings(), paths_.tempDataFolder, Dialogs());
+  CheckDataFolderAtStart(context_.settings, context_.paths.tempDataFolder, context_.dialogs);
 }
 
 void TfrmMain::ApplyLanguage(int code) {
-  Dictionary().Apply(code);
-  if (code != kSpanish) layoutLanguage_ = code;
+  context_.dictionary.Apply(code);
+  model_.ApplyLanguage(code);
   RetranslateUi();
   emit languageApplied(code);
 }
 
 void TfrmMain::ToggleFullscreenView() {
-  if (!mdiClient_->subWindowList().isEmpty()) {
-    Dialogs().Information(tr(" Bitte alle Scan-Fenster schliessen. "));
+  if (!model_.ToggleFullscreenView(static_cast<int>(mdiClient_->subWindowList().size()))) {
+    context_.dialogs.Information(MainWindowModel::CloseViewersText());
     return;
   }
-  ProgramSettings().NoBorder = !ProgramSettings().NoBorder;
   ApplyBorder();
 }
 
 void TfrmMain::ApplyBorder() {
-  const bool frameless = ProgramSettings().NoBorder;
+  const bool frameless = model_.Frameless();
   if (windowFlags().testFlag(Qt::FramelessWindowHint) == frameless) return;
   const bool visible = isVisible();
   const Qt::WindowStates state = windowState();
@@ -442,9 +450,9 @@ void TfrmMain::ApplyBorder() {
 }
 
 void TfrmMain::ShowHelp() {
-  const QString file = HelpFile();
+  const QString file = model_.HelpFile();
   if (!QFileInfo::exists(file)) {
-    Dialogs().Information(QStringLiteral("Help file not found\r") + file);
+    context_.dialogs.Information(QStringLiteral("Help file not found\r") + file);
     return;
   }
   if (!frmHelp_) frmHelp_ = new TfrmHelp(this);
@@ -458,25 +466,10 @@ void TfrmMain::BringToFront() {
   activateWindow();
 }
 
-void TfrmMain::StoreGeometry() {
-  // A window that was never shown has no placement of its own to keep.
-  if (!firstShown_) return;
-  TProgramSettings& settings = ProgramSettings();
-  const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-  if (normal) {
-    settings.mFormPositionX = x();
-    settings.mFormPositionY = y();
-    settings.mFormSizeX = width();
-    settings.mFormSizeY = height();
-  }
-  settings.mFormPosition = normal;
-}
-
 void TfrmMain::closeEvent(QCloseEvent* event) {
-  StoreGeometry();
   // The program is ending (perhaps with the session): no box, but a trace for the log.
-  if (!SaveProgramSettings(paths_))
-    qWarning("zep4100: the settings could not be saved completely to %s", qPrintable(paths_.settingsFile));
+  if (!model_.Close({windowState(), pos(), size()}))
+    qWarning("zep4100: the settings could not be saved completely to %s", qPrintable(context_.paths.settingsFile));
   tmrClock_->stop();
   if (frmHelp_) frmHelp_->close();
   event->accept();
@@ -490,8 +483,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  mdiClient_->SetBackgroundPicture(DrawClientBackground(
-      QSize(width() - kBackgroundWidthMargin, height() - kBackgroundHeightMargin)));
+  mdiClient_->SetBackgroundPicture(DrawClientBackground(MainWindowModel::BackgroundSize(size())));
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,10 @@
 #pragma once
 // The main window of ZEP4100: the title panel across the top, the client area for the viewer
-// windows and the right panel for the scan browser. It owns the program-wide settings for
-// the run: they are loaded when it is created and saved when it closes.
-#include "common/ProgramFolder.h"
+// windows and the right panel for the scan browser. It works on the program-wide state of its
+// context: the settings loaded just before it is created are saved when it closes. Its rules
+// are MainWindowModel's; the window builds the controls and applies the model's answers.
+#include "viewer/main/MainWindowModel.h"
+#include "viewer/main/ViewerContext.h"
 
 #include <QFrame>
 #include <QImage>
@@ -64,10 +66,10 @@ class TMdiClient : public QMdiArea {
 class TfrmMain : public QMainWindow {
   Q_OBJECT
  public:
-  // Main window creation: loads the settings and the colour tables of the program folder,
-  // builds the colour bar, the window title and checks the help file. commandLineScan is the
-  // scan file named on the command line, opened once the scan browser lists its folder.
-  explicit TfrmMain(const ProgramPaths& paths, const QString& commandLineScan = {}, QWidget* parent = nullptr);
+  // Main window creation, on the settings and colour tables the context's program state has
+  // loaded: builds the colour bar, the window title and checks the help file. commandLineScan
+  // is the scan file named on the command line, opened once the scan browser lists its folder.
+  explicit TfrmMain(const ViewerContext& context, const QString& commandLineScan = {}, QWidget* parent = nullptr);
   ~TfrmMain() override;
 
   // First show: stored placement and border, language, revision label, temporary data folder
@@ -91,7 +93,7 @@ class TfrmMain : public QMainWindow {
   TMdiClient* ClientArea() const { return mdiClient_; }
   // The right panel; the scan browser fills pnlRightInner above the start button.
   QWidget* RightPanel() const { return pnlRight_; }
-  int AppliedLanguage() const { return layoutLanguage_; }
+  int AppliedLanguage() const { return model_.LayoutLanguage(); }
 
  signals:
   void languageApplied(int code);
@@ -106,18 +108,20 @@ class TfrmMain : public QMainWindow {
 
  private:
   void BuildTitlePanel();
+  void BuildStandardSizePanel();
+  void BuildTileConfigAndStartPanels();
+  void BuildColourScalePanel();
+  void BuildExitAndInfoPanels();
+  void BuildLogoPanel();
   void BuildRightPanel();
   void RetranslateUi();
   void LayoutTitle();
   void ApplyBorder();
-  void StoreGeometry();
   void ShowTime();
-  QString HelpFile() const;
 
-  ProgramPaths paths_;
+  ViewerContext context_;
+  MainWindowModel model_;
   QString commandLineScan_;
-  int layoutLanguage_ = 0;
-  bool firstShown_ = false;
 
   QFrame* pnlTitle_ = nullptr;
   TIconPanel* pnlStandardSize_ = nullptr;

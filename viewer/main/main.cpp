@@ -2,6 +2,7 @@
 #include "common/ProgramFolder.h"
 #include "common/widgets/MessageBoxDialogs.h"
 #include "viewer/main/IntroTexts.h"
+#include "viewer/main/ProgramState.h"
 #include "viewer/main/SingleInstance.h"
 #include "viewer/main/TermSignal.h"
 #include "viewer/main/UnitGlobal.h"
@@ -56,30 +57,80 @@ void PrintUsage(FILE* out) {
 
 constexpr int kScreenshotDelayMs = 700;
 
+// --help and bad arguments: answered without starting the program.
+int AnswerOptions(const Options& options) {
+  if (options.help) {
+    PrintUsage(stdout);
+    return 0;
+  }
+  std::fprintf(stderr, "zep4100: %s\n", qPrintable(options.error));
+  PrintUsage(stderr);
+  return 2;
+}
+
+// A second start: the running program brings its window to the front, this one ends.
+int HandOverToRunningInstance(zep::TSingleInstance& instance) {
+  if (instance.AskRunningToRaise())
+    std::fprintf(stderr, "zep4100: ZEP Kutoscan is already running; its window was brought to the front.\n");
+  else
+    std::fprintf(stderr, "zep4100: ZEP Kutoscan is already running.\n");
+  return 0;
+}
+
+// The windows of the start so far, and whether the session ended while they were coming up.
+struct Startup {
+  std::unique_ptr<zep::TfrmIntro> intro;
+  zep::TfrmMain* frmMain = nullptr;
+  bool closeRequested = false;
+};
+
+// The end of the session closes the main window the normal way; a second start raises the
+// window there is.
+void FollowEndAndSecondStart(Startup& startup, zep::TTermSignal& termination, zep::TSingleInstance& instance) {
+  QObject::connect(&termination, &zep::TTermSignal::terminationRequested, [&startup] {
+    if (startup.frmMain) {
+      startup.frmMain->close();
+      return;
+    }
+    // Still starting: a message of the start (a missing help file) must not hold the end up.
+    startup.closeRequested = true;
+    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
+  });
+  QObject::connect(&instance, &zep::TSingleInstance::raiseRequested, [&startup] {
+    if (startup.frmMain) {
+      startup.frmMain->BringToFront();
+    } else if (startup.intro) {
+      startup.intro->raise();
+      startup.intro->activateWindow();
+    }
+  });
+}
+
+// The first show runs inside the event loop: its questions are message boxes, and an end of
+// the session while one of them is open must end their loops as well. With a screenshot file
+// the window is saved as a picture after its first show and closed.
+void ScheduleFirstShow(zep::TfrmMain& window, Startup& startup, const QString& screenshot) {
+  QTimer::singleShot(0, &window, [&window, &startup, screenshot] {
+    startup.frmMain = &window;
+    window.ShowFirst();
+    if (screenshot.isEmpty()) return;
+    QTimer::singleShot(kScreenshotDelayMs, &window, [&window, screenshot] {
+      if (!window.grab().save(screenshot))
+        std::fprintf(stderr, "zep4100: cannot write %s\n", qPrintable(screenshot));
+      window.close();
+    });
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace zep;
   QApplication app(argc, argv);
   const Options options = ParseOptions(app.arguments());
-  if (options.help) {
-    PrintUsage(stdout);
-    return 0;
-  }
-  if (!options.error.isEmpty()) {
-    std::fprintf(stderr, "zep4100: %s\n", qPrintable(options.error));
-    PrintUsage(stderr);
-    return 2;
-  }
-
+  if (options.help || !options.error.isEmpty()) return AnswerOptions(options);
   TSingleInstance instance(TSingleInstance::UserFolder(), QStringLiteral("ZEP-Kutoscan"));
-  if (!instance.Claim()) {
-    if (instance.AskRunningToRaise())
-      std::fprintf(stderr, "zep4100: ZEP Kutoscan is already running; its window was brought to the front.\n");
-    else
-      std::fprintf(stderr, "zep4100: ZEP Kutoscan is already running.\n");
-    return 0;
-  }
+  if (!instance.Claim()) return HandOverToRunningInstance(instance);
 
   QApplication::setApplicationName(ApplicationTitle());
   // The main window ends the program when it has closed and saved its settings, not
@@ -87,57 +138,29 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   MessageBoxDialogs dialogs;
   SetDialogs(&dialogs);
-
   const ProgramPaths& paths = Paths();
-  std::unique_ptr<TfrmIntro> intro;
-  TfrmMain* frmMain = nullptr;
-  bool closeRequested = false;
+  ProgramState state;
+  Startup startup;
   TTermSignal termination({SIGTERM, SIGINT, SIGHUP});
-  QObject::connect(&termination, &TTermSignal::terminationRequested, [&] {
-    if (frmMain) {
-      frmMain->close();
-      return;
-    }
-    // Still starting: a message of the start (a missing help file) must not hold the end up.
-    closeRequested = true;
-    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
-  });
-  QObject::connect(&instance, &TSingleInstance::raiseRequested, [&] {
-    if (frmMain) {
-      frmMain->BringToFront();
-    } else if (intro) {
-      intro->raise();
-      intro->activateWindow();
-    }
-  });
+  FollowEndAndSecondStart(startup, termination, instance);
 
   const IniFile settingsFile(paths.settingsFile);
-  intro = std::make_unique<TfrmIntro>(IntroTextsFor(settingsFile));
-  intro->ShowAndSettle();
-  if (closeRequested) {
+  startup.intro = std::make_unique<TfrmIntro>(IntroTextsFor(settingsFile));
+  startup.intro->ShowAndSettle();
+  if (startup.closeRequested) {
     // Ended before the main window existed: the settings are saved as a close would save them.
     SaveSettings(LoadSettings(settingsFile, paths), settingsFile);
     return 0;
   }
 
-  TfrmMain window(paths, options.scanFile);
+  state.Load(paths);
+  TfrmMain window(state.Context(paths, dialogs, SystemClock()), options.scanFile);
   QObject::connect(&window, &TfrmMain::closed, &app, &QCoreApplication::quit);
-  intro.reset();
-  if (closeRequested) {
+  startup.intro.reset();
+  if (startup.closeRequested) {
     window.close();
     return 0;
   }
-  // The first show runs inside the event loop: its questions are message boxes, and an end of
-  // the session while one of them is open must end their loops as well.
-  QTimer::singleShot(0, &window, [&] {
-    frmMain = &window;
-    window.ShowFirst();
-    if (options.screenshot.isEmpty()) return;
-    QTimer::singleShot(kScreenshotDelayMs, &window, [&] {
-      if (!window.grab().save(options.screenshot))
-        std::fprintf(stderr, "zep4100: cannot write %s\n", qPrintable(options.screenshot));
-      window.close();
-    });
-  });
+  ScheduleFirstShow(window, startup, options.screenshot);
   return app.exec();
 }

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace zep::imaging;
 
@@ -815,39 +816,42 @@ TEST(DisplayModes, ProcessingPerMode) {
 // ---------------------------------------------------------------- adjustment chain
 
 TEST(Adjustment, InitialSettingsChangeNothing) {
+  AdjustmentWorkspace workspace;
   auto s = Random(1);
   const auto before = s;
-  ApplyChain(s.data(), nullptr, 8000, 0, AdjustmentSettings{});
+  ApplyChain(s.data(), nullptr, 8000, 0, AdjustmentSettings{}, workspace);
   EXPECT_EQ(s, before);
 }
 
 TEST(Adjustment, TGC) {
+  AdjustmentWorkspace workspace;
   const double f = TGCFactor(1023, 8000, 0.5);  // T = 4 dB
   EXPECT_NEAR(f, std::pow(10.0, 1023 * 4.0 / 1024 / 20), 1e-12);
   EXPECT_NEAR(f, 1.584, 0.001);
   EXPECT_EQ(TGCFactor(0, 8000, 0.5), 1.0);
   auto s = Constant(167);
   s[5] = 87;
-  ApplyChain(s.data(), nullptr, 8000, 0.5, AdjustmentSettings{});
+  ApplyChain(s.data(), nullptr, 8000, 0.5, AdjustmentSettings{}, workspace);
   EXPECT_EQ(s[0], 167);                  // sample 0 unchanged
   EXPECT_EQ(s[1023], 127 + 63);          // 40 × 1.584 = 63.4
   EXPECT_EQ(s[383 * 1024 + 1023], 190);
   // T = round(3200 / 1000 × 0.1) = 0: no TGC at all.
   s = Constant(167);
-  ApplyChain(s.data(), nullptr, 3200, 0.1, AdjustmentSettings{});
+  ApplyChain(s.data(), nullptr, 3200, 0.1, AdjustmentSettings{}, workspace);
   EXPECT_EQ(s, Constant(167));
 }
 
 TEST(Adjustment, DCRemovalAndFilterOfAConstantScan) {
+  AdjustmentWorkspace workspace;
   auto s = Constant(140);
   AdjustmentSettings dc;
   dc.dcRemoval = true;
-  ApplyChain(s.data(), nullptr, 8000, 0, dc);
+  ApplyChain(s.data(), nullptr, 8000, 0, dc, workspace);
   EXPECT_EQ(s, Constant(128));
   s = Constant(140);
   AdjustmentSettings filter;
   filter.imageFilter = true;
-  ApplyChain(s.data(), nullptr, 8000, 0, filter);
+  ApplyChain(s.data(), nullptr, 8000, 0, filter, workspace);
   EXPECT_EQ(s, Constant(127));
   // Modulo 256: a mean of 10 moves 0 to 118 and 255 to 117.
   s = Constant(10);
@@ -869,6 +873,7 @@ TEST(Adjustment, DynamicStretch) {
 }
 
 TEST(Adjustment, GainAndAmplification) {
+  AdjustmentWorkspace workspace;
   EXPECT_EQ(Amplify(127, 5.0), 127);
   EXPECT_EQ(Amplify(200, 10.0), 255);
   EXPECT_EQ(Amplify(0, 10.0), 0);
@@ -880,7 +885,7 @@ TEST(Adjustment, GainAndAmplification) {
   AdjustmentSettings gain;
   gain.gain = 6;  // about 1.995
   auto s = Constant(137);
-  ApplyChain(s.data(), nullptr, 8000, 0, gain);
+  ApplyChain(s.data(), nullptr, 8000, 0, gain, workspace);
   EXPECT_EQ(s[77], 147);
 }
 
@@ -898,21 +903,23 @@ TEST(Adjustment, HideModes) {
 }
 
 TEST(Adjustment, Foil) {
+  AdjustmentWorkspace workspace;
   auto s = Constant(200);
   AdjustmentSettings foil;
   foil.foilDepth = 100;
-  ApplyChain(s.data(), nullptr, 8000, 0, foil);
+  ApplyChain(s.data(), nullptr, 8000, 0, foil, workspace);
   for (int l : {0, 383}) {
     EXPECT_EQ(s[l * 1024 + 99], 127);
     EXPECT_EQ(s[l * 1024 + 100], 200);
   }
   foil.foilDepth = 0;
   s = Constant(200);
-  ApplyChain(s.data(), nullptr, 8000, 0, foil);
+  ApplyChain(s.data(), nullptr, 8000, 0, foil, workspace);
   EXPECT_EQ(s, Constant(200));
 }
 
 TEST(Adjustment, OnePassEqualsTheStepsOneAfterTheOther) {
+  AdjustmentWorkspace workspace;
   const struct {
     AdjustmentSettings settings;
     double depth, tgc;
@@ -930,17 +937,18 @@ TEST(Adjustment, OnePassEqualsTheStepsOneAfterTheOther) {
     std::vector<std::uint16_t> rawFast(kRawCount), rawSteps;
     for (int k = 0; k < kRawCount; ++k) rawFast[k] = static_cast<std::uint16_t>((k * 37) % 4500);
     rawSteps = rawFast;
-    ApplyChain(fast.data(), rawFast.data(), cases[i].depth, cases[i].tgc, cases[i].settings);
+    ApplyChain(fast.data(), rawFast.data(), cases[i].depth, cases[i].tgc, cases[i].settings, workspace);
     ApplyChainStepByStep(steps.data(), rawSteps.data(), cases[i].depth, cases[i].tgc, cases[i].settings);
     EXPECT_EQ(fast, steps) << i;
     EXPECT_EQ(rawFast, rawSteps) << i;
   }
 }
 
-// Every value at every sample index: lines 0 … 255 hold (line + index) modulo 256. The TGC of
-// one apply serves the next with the same total gain (8000 µm at 1.5 dB/mm and 4000 µm at
-// 3 dB/mm both give 12 dB), also when the other steps change.
+// Every value at every sample index: lines 0 … 255 hold (line + index) modulo 256. The TGC that
+// one apply leaves in the workspace serves the next with the same total gain (8000 µm at
+// 1.5 dB/mm and 4000 µm at 3 dB/mm both give 12 dB), also when the other steps change.
 TEST(Adjustment, OnePassEqualsTheStepsForEveryValueAtEverySampleIndex) {
+  AdjustmentWorkspace workspace;
   const struct {
     AdjustmentSettings settings;
     double depth, tgc;
@@ -959,10 +967,75 @@ TEST(Adjustment, OnePassEqualsTheStepsForEveryValueAtEverySampleIndex) {
     for (int line = 0; line < 256; ++line)
       for (int x = 0; x < 1024; ++x) fast[line * 1024 + x] = static_cast<std::uint8_t>((line + x) & 0xff);
     auto steps = fast;
-    ApplyChain(fast.data(), nullptr, cases[i].depth, cases[i].tgc, cases[i].settings);
+    ApplyChain(fast.data(), nullptr, cases[i].depth, cases[i].tgc, cases[i].settings, workspace);
     ApplyChainStepByStep(steps.data(), nullptr, cases[i].depth, cases[i].tgc, cases[i].settings);
     EXPECT_EQ(fast, steps) << i;
   }
+}
+
+// Two viewers, each with its workspace, applying with different total gains in turn: each
+// gets the samples of the steps, and a workspace handed on by moving keeps working.
+TEST(Adjustment, TwoWorkspacesGiveTheSamplesOfTheStepsAndDoNotInterfere) {
+  const struct {
+    AdjustmentSettings settings;
+    double depth, tgc;
+  } viewers[] = {
+      {{true, true, 0, 3, 10, 3, 50, 200, 40}, 8000, 1.5},  // 12 dB
+      {{false, false, 0, -6, 0, 1, 0, 0, 64}, 4000, 1},     // 4 dB
+  };
+  std::vector<std::uint8_t> expected[2];
+  for (int v = 0; v < 2; ++v) {
+    expected[v] = Random(300 + static_cast<unsigned>(v));
+    ApplyChainStepByStep(expected[v].data(), nullptr, viewers[v].depth, viewers[v].tgc, viewers[v].settings);
+  }
+  AdjustmentWorkspace first, second;
+  AdjustmentWorkspace* workspaces[2] = {&first, &second};
+  for (int round = 0; round < 3; ++round)
+    for (int v = 0; v < 2; ++v) {
+      auto s = Random(300 + static_cast<unsigned>(v));
+      ApplyChain(s.data(), nullptr, viewers[v].depth, viewers[v].tgc, viewers[v].settings, *workspaces[v]);
+      EXPECT_EQ(s, expected[v]) << "round " << round << ", viewer " << v;
+    }
+  AdjustmentWorkspace moved = std::move(first);
+  auto s = Random(300);
+  ApplyChain(s.data(), nullptr, viewers[0].depth, viewers[0].tgc, viewers[0].settings, moved);
+  EXPECT_EQ(s, expected[0]);
+}
+
+// Two threads with a workspace each, changing their total gain at every apply (so each rebuilds
+// its TGC tables every time): a chain that shared scratch memory would mix their tables.
+TEST(Adjustment, TwoThreadsWithTheirOwnWorkspacesGiveTheSamplesOfTheSteps) {
+  struct Run {
+    double depth, tgc;
+  };
+  const Run runs[2][2] = {{{8000, 1.5}, {16000, 2}}, {{4000, 1}, {8000, -2}}};
+  AdjustmentSettings settings;
+  settings.gain = 2;
+  settings.hideMode = 3;
+  settings.hideLow = 40;
+  settings.hideHigh = 220;
+  const auto source = Random(400);
+  std::vector<std::uint8_t> expected[2][2];
+  for (int t = 0; t < 2; ++t)
+    for (int k = 0; k < 2; ++k) {
+      expected[t][k] = source;
+      ApplyChainStepByStep(expected[t][k].data(), nullptr, runs[t][k].depth, runs[t][k].tgc, settings);
+    }
+  int wrong[2] = {0, 0};
+  const auto work = [&](int t) {
+    AdjustmentWorkspace workspace;
+    for (int i = 0; i < 24; ++i) {
+      const Run& run = runs[t][i % 2];
+      auto s = source;
+      ApplyChain(s.data(), nullptr, run.depth, run.tgc, settings, workspace);
+      if (s != expected[t][i % 2]) ++wrong[t];
+    }
+  };
+  std::thread one(work, 0), other(work, 1);
+  one.join();
+  other.join();
+  EXPECT_EQ(wrong[0], 0);
+  EXPECT_EQ(wrong[1], 0);
 }
 
 TEST(Adjustment, RawFilter) {
@@ -973,25 +1046,26 @@ TEST(Adjustment, RawFilter) {
 }
 
 TEST(Adjustment, ApplyKeepAndReApplyOnRecords) {
+  AdjustmentWorkspace workspace;
   zep::TPicInfo own = RecordWith(Constant(140));
   own.SetSampleRate(100);
   zep::TPicInfo current;
   AdjustmentSettings filter;
   filter.imageFilter = true;
-  ApplyAdjustment(own, current, filter);
+  ApplyAdjustment(own, current, filter, workspace);
   EXPECT_EQ(current.Samples, Constant(127));
   EXPECT_EQ(own.Samples, Constant(140));  // apply alone keeps nothing
-  ReApplyAdjustment(own, current, filter);
+  ReApplyAdjustment(own, current, filter, workspace);
   EXPECT_EQ(own.Samples, Constant(127));
   // The software TGC value of the current record is the TGC applied.
   own.Samples = Constant(167);
   current.SoftTGC = 0.5;
-  ApplyAdjustment(own, current, AdjustmentSettings{});
+  ApplyAdjustment(own, current, AdjustmentSettings{}, workspace);
   EXPECT_EQ(current.Samples[1023], 190);
   // 16-bit scans keep their RawSamples too.
   own.TypeCode = zep::ScanType::Raw16;
   own.RawSamples[0] = 2100;
-  ReApplyAdjustment(own, current, filter);
+  ReApplyAdjustment(own, current, filter, workspace);
   EXPECT_EQ(own.RawSamples[0], 2062);
 }
 

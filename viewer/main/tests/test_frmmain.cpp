@@ -3,6 +3,7 @@
 #include "viewer/imaging/ColourTables.h"
 #include "viewer/imaging/FilePreview.h"
 #include "viewer/main/Language.h"
+#include "viewer/main/ProgramState.h"
 #include "viewer/main/UnitGlobal.h"
 #include "viewer/main/UnitHelp.h"
 #include "viewer/main/UnitIntro.h"
@@ -37,6 +38,9 @@ class FrmMainTest : public ::testing::Test {
   ProgramPaths paths = PathsFor(home.path());
   IniFile file{paths.settingsFile};
   FakeDialogs dialogs;
+  ProgramState state;
+  // A fixed time for the title panel's clock.
+  const QDateTime now{QDate(2024, 3, 5), QTime(13, 47, 5)};
 
   void SetUp() override {
     App();
@@ -45,7 +49,13 @@ class FrmMainTest : public ::testing::Test {
     ASSERT_TRUE(QDir().mkpath(home.filePath("config")));
     for (const QString& help : {paths.helpGerman, paths.helpEnglish}) Write(help, "<html><body>Hilfe</body></html>");
   }
-  void TearDown() override { Dictionary().Apply(kGerman); }
+  void TearDown() override { state.dictionary.Apply(kGerman); }
+
+  // What the program's start does before it creates the main window.
+  ViewerContext Load() {
+    state.Load(paths);
+    return state.Context(paths, dialogs, [this] { return now; });
+  }
 
   static void Write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -62,7 +72,7 @@ class FrmMainTest : public ::testing::Test {
 
 TEST_F(FrmMainTest, CreationAndFirstShowBuildTheTitlePanel) {
   ASSERT_TRUE(file.WriteString("Misc", "CustomerName", "Praxis Dr. Muster"));
-  TfrmMain window(paths);
+  TfrmMain window(Load());
   window.ShowFirst();
   EXPECT_TRUE(dialogs.calls.empty()) << dialogs.Texts().join(" | ").toStdString();
   EXPECT_EQ(window.windowTitle(), " ZEP Kutoscan v5.36");
@@ -73,6 +83,7 @@ TEST_F(FrmMainTest, CreationAndFirstShowBuildTheTitlePanel) {
   QLabel* clock = Find<QLabel>(window, "lblClock");
   EXPECT_TRUE(clock->isVisible());
   EXPECT_FALSE(clock->text().isEmpty());
+  EXPECT_TRUE(clock->text().contains("47:05")) << clock->text().toStdString();
   EXPECT_EQ(Find<QLabel>(window, "lblColourBar0")->text(), "0");
   EXPECT_EQ(Find<QLabel>(window, "lblColourBar255")->text(), "255");
   // Panels whose features come with the viewers, the configuration and the acquisition.
@@ -106,7 +117,7 @@ TEST_F(FrmMainTest, TheColourBarShowsTheStandardScale) {
     }
   Write(home.filePath("zepini.ovl"), table);
   ASSERT_TRUE(file.WriteInteger("Misc", "StandardFarbscala", 2));
-  TfrmMain window(paths);
+  TfrmMain window(Load());
   const QImage bar = Find<QLabel>(window, "imgColourBar")->pixmap().toImage();
   ASSERT_EQ(bar.size(), QSize(256, 1));
   for (int e : {0, 1, 127, 254, 255}) EXPECT_EQ(bar.pixel(e, 0), qRgb(e, 0, 0)) << e;
@@ -118,11 +129,11 @@ TEST_F(FrmMainTest, AMissingHelpFileIsReportedWithItsPath) {
   QFile::remove(paths.helpGerman);
   QFile::remove(paths.helpEnglish);
   {
-    TfrmMain window(paths);
+    TfrmMain window(Load());
     EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Information), QStringList({"Help file not found\r" + paths.helpGerman}));
   }
   ASSERT_TRUE(file.WriteInteger("Misc", "Language", 3));
-  TfrmMain window(paths);
+  TfrmMain window(Load());
   EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Information).last(), "Help file not found\r" + paths.helpEnglish);
   window.ShowHelp();
   EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Information).size(), 3);
@@ -132,7 +143,7 @@ TEST_F(FrmMainTest, AMissingHelpFileIsReportedWithItsPath) {
 TEST_F(FrmMainTest, HelpOpensTheFileOfTheLanguageInTheHelpWindow) {
   Write(paths.helpEnglish, "<html><body><h1>Help</h1><a id=\"context100\"></a>English</body></html>");
   ASSERT_TRUE(file.WriteInteger("Misc", "Language", 1));
-  TfrmMain window(paths);
+  TfrmMain window(Load());
   window.ShowFirst();
   window.ShowHelp();
   auto* help = window.findChild<TfrmHelp*>();
@@ -150,7 +161,7 @@ TEST_F(FrmMainTest, ClosingInNormalStateStoresTheGeometry) {
   ASSERT_TRUE(file.WriteInteger("System", "mFormPositionY", 20));
   ASSERT_TRUE(file.WriteInteger("System", "mFormSizeX", 900));
   ASSERT_TRUE(file.WriteInteger("System", "mFormSizeY", 700));
-  TfrmMain window(paths);
+  TfrmMain window(Load());
   int closed = 0;
   QObject::connect(&window, &TfrmMain::closed, [&] { ++closed; });
   window.ShowFirst();
@@ -172,7 +183,7 @@ TEST_F(FrmMainTest, ClosingAMaximisedWindowKeepsTheStoredGeometry) {
   ASSERT_TRUE(file.WriteInteger("Misc", "UserInterfaceSize", 0));
   ASSERT_TRUE(file.WriteBool("Misc", "NewStyle", false));
   ASSERT_TRUE(file.WriteBool("Misc", "ShowTime", false));
-  TfrmMain window(paths);
+  TfrmMain window(Load());
   window.ShowFirst();
   EXPECT_TRUE(window.isMaximized());
   EXPECT_FALSE(Find<QLabel>(window, "lblClock")->isVisible());
@@ -192,11 +203,11 @@ TEST_F(FrmMainTest, ClosingAMaximisedWindowKeepsTheStoredGeometry) {
 }
 
 TEST_F(FrmMainTest, FullscreenViewTogglesTheBorderOnlyWithoutViewers) {
-  TfrmMain window(paths);
+  TfrmMain window(Load());
   window.ShowFirst();
-  EXPECT_TRUE(ProgramSettings().NoBorder);
+  EXPECT_TRUE(state.settings.NoBorder);
   window.ToggleFullscreenView();
-  EXPECT_FALSE(ProgramSettings().NoBorder);
+  EXPECT_FALSE(state.settings.NoBorder);
   EXPECT_FALSE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_TRUE(window.isVisible());
 
@@ -205,12 +216,12 @@ TEST_F(FrmMainTest, FullscreenViewTogglesTheBorderOnlyWithoutViewers) {
   QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(5, 5), info->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
                     Qt::LeftButton, {});
   QApplication::sendEvent(info, &twice);
-  EXPECT_TRUE(ProgramSettings().NoBorder);
+  EXPECT_TRUE(state.settings.NoBorder);
   EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
 
   window.ClientArea()->addSubWindow(new QWidget)->show();
   window.ToggleFullscreenView();
-  EXPECT_TRUE(ProgramSettings().NoBorder);
+  EXPECT_TRUE(state.settings.NoBorder);
   EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Information), QStringList({" Bitte alle Scan-Fenster schliessen. "}));
   window.close();
   EXPECT_TRUE(file.ReadBool("System", "NoBorder", false));
@@ -218,7 +229,7 @@ TEST_F(FrmMainTest, FullscreenViewTogglesTheBorderOnlyWithoutViewers) {
 
 TEST_F(FrmMainTest, TheLanguageOfTheSettingsIsAppliedAndCanChange) {
   ASSERT_TRUE(file.WriteInteger("Misc", "Language", 1));
-  TfrmMain window(paths);
+  TfrmMain window(Load());
   QList<int> applied;
   QObject::connect(&window, &TfrmMain::languageApplied, [&](int code) { applied << code; });
   window.ShowFirst();
@@ -250,10 +261,10 @@ TEST_F(FrmMainTest, ThePreviewMessagesFollowTheLanguage) {
       {kFrench, "Erreur d'acc\u00e8s au fichier !\rSi l'erreur se reproduit,\rveuillez contacter le fabricant."},
   };
   for (const auto& [code, text] : cases) {
-    Dictionary().Apply(code);
+    state.dictionary.Apply(code);
     EXPECT_EQ(imaging::PreviewAccessErrorText(), QString::fromUtf8(text)) << code;
   }
-  Dictionary().Apply(kEnglish);
+  state.dictionary.Apply(kEnglish);
   EXPECT_EQ(imaging::PreviewLoadErrorText(),
             "Error loading the picture.\rIf the error occurs again,\rplease contact the manufacturer.");
 }
@@ -261,18 +272,18 @@ TEST_F(FrmMainTest, ThePreviewMessagesFollowTheLanguage) {
 TEST_F(FrmMainTest, AMissingStandardDataFolderIsReportedAtFirstShow) {
   const QString missing = home.filePath("net");
   ASSERT_TRUE(file.WriteString("Misc", "NetworkPath", missing));
-  TfrmMain window(paths);
+  TfrmMain window(Load());
   window.ShowFirst();
   ASSERT_EQ(dialogs.Texts(FakeDialogs::Kind::Warning).size(), 1);
   EXPECT_TRUE(dialogs.Texts(FakeDialogs::Kind::Warning)[0].endsWith("\r\n\r\n" + missing));
-  EXPECT_EQ(ProgramSettings().DataPath, paths.tempDataFolder);
+  EXPECT_EQ(state.settings.DataPath, paths.tempDataFolder);
   window.close();
   EXPECT_EQ(file.ReadString("Misc", "DataPath", ""), paths.tempDataFolder);
   EXPECT_EQ(file.ReadString("Misc", "NetworkPath", ""), missing);
 }
 
 TEST_F(FrmMainTest, TheCommandLineScanIsKeptAndASecondStartRestoresTheWindow) {
-  TfrmMain window(paths, "/data/a.d4w");
+  TfrmMain window(Load(), "/data/a.d4w");
   EXPECT_EQ(window.CommandLineScan(), "/data/a.d4w");
   window.ShowFirst();
   window.showMinimized();

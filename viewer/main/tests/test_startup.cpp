@@ -4,6 +4,7 @@
 #include "viewer/main/DataFolder.h"
 #include "viewer/main/IntroTexts.h"
 #include "viewer/main/Language.h"
+#include "viewer/main/ProgramState.h"
 #include "viewer/main/TitlePanelLayout.h"
 #include "viewer/main/UnitGlobal.h"
 
@@ -173,7 +174,8 @@ TEST_F(DataFolderTest, AnEntryWhoseNameIsTakenStaysAndIsOfferedAgain) {
 
 class LanguageTest : public CoreApplicationTest {
  protected:
-  void TearDown() override { Dictionary().Apply(kGerman); }
+  TDictionary dictionary;
+  void TearDown() override { dictionary.Apply(kGerman); }
 
   static QString Exit() { return QCoreApplication::translate("zep::TfrmMain", "Programm beenden"); }
 };
@@ -185,29 +187,76 @@ TEST_F(LanguageTest, CodesMapToTheirDictionaries) {
 }
 
 TEST_F(LanguageTest, ApplyingSwitchesTheTextsAndSpanishKeepsTheDictionary) {
-  Dictionary().Apply(kGerman);
+  dictionary.Apply(kGerman);
   EXPECT_EQ(Exit(), "Programm beenden");
-  Dictionary().Apply(kSpanish);
+  dictionary.Apply(kSpanish);
   EXPECT_EQ(Exit(), "Programm beenden");
-  Dictionary().Apply(kEnglish);
-  EXPECT_EQ(Dictionary().Locale(), "en");
+  dictionary.Apply(kEnglish);
+  EXPECT_EQ(dictionary.Locale(), "en");
   EXPECT_EQ(Exit(), "Exit program");
   EXPECT_EQ(QCoreApplication::translate("UnitMain", "Sollen diese in den Standard-Daten-Ordner verschoben werden?"),
             "Shall they be moved to the standard data folder?");
-  Dictionary().Apply(kSpanish);
-  EXPECT_EQ(Dictionary().Locale(), "en");
+  dictionary.Apply(kSpanish);
+  EXPECT_EQ(dictionary.Locale(), "en");
   EXPECT_EQ(Exit(), "Exit program");
-  Dictionary().Apply(kFrench);
+  dictionary.Apply(kFrench);
   EXPECT_EQ(Exit(), QString::fromUtf8("Quitter le programme"));
-  Dictionary().Apply(kGerman);
+  dictionary.Apply(kGerman);
   EXPECT_EQ(Exit(), "Programm beenden");
 }
 
 TEST_F(LanguageTest, QtsOwnButtonsFollowTheLanguage) {
-  Dictionary().Apply(kGerman);
+  dictionary.Apply(kGerman);
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
-  Dictionary().Apply(kEnglish);
+  dictionary.Apply(kEnglish);
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+}
+
+// ---- program state --------------------------------------------------------------------------
+
+TEST(ProgramState, LoadReadsTheSettingsAndTheColourTablesOfTheProgramFolder) {
+  QTemporaryDir dir;
+  const ProgramPaths paths = PathsFor(dir.path());
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("config")));
+  ASSERT_TRUE(IniFile(paths.settingsFile).WriteString("Misc", "CustomerName", "Praxis Dr. Muster"));
+  ASSERT_TRUE(IniFile(paths.settingsFile).WriteInteger("Misc", "UserInterfaceSize", 0));
+  // Entry e of scale 2 has red e; the second and third table are missing.
+  QByteArray table(imaging::kTableBytes8, '\0');
+  for (int e = 0; e < 256; ++e) table[2 * imaging::kScaleBytes8 + e * imaging::kEntryBytes] = char(e);
+  QFile ovl(paths.colourTable);
+  ASSERT_TRUE(ovl.open(QIODevice::WriteOnly));
+  ovl.write(table);
+  ovl.close();
+
+  ProgramState state;
+  state.Load(paths);
+  EXPECT_EQ(state.settings, LoadSettings(IniFile(paths.settingsFile), paths));
+  EXPECT_EQ(state.settings.CustomerName, "Praxis Dr. Muster");
+  EXPECT_EQ(state.settings.UserInterfaceSize, 2);
+  EXPECT_EQ(state.tables.Colour8(2, 200), qRgb(200, 0, 0));
+  EXPECT_EQ(state.tables.Colour12(2, 200), qRgb(0, 0, 0));
+}
+
+TEST(ProgramState, TheContextHandsOutTheStateItselfNotCopies) {
+  QTemporaryDir dir;
+  const ProgramPaths paths = PathsFor(dir.path());
+  FakeDialogs dialogs;
+  ProgramState state;
+  const QDateTime now(QDate(2024, 3, 5), QTime(13, 47, 5));
+  const ViewerContext context = state.Context(paths, dialogs, [&] { return now; });
+  EXPECT_EQ(&context.paths, &paths);
+  EXPECT_EQ(&context.settings, &state.settings);
+  EXPECT_EQ(&context.tables, &state.tables);
+  EXPECT_EQ(&context.adjustment, &state.adjustment);
+  EXPECT_EQ(&context.dictionary, &state.dictionary);
+  EXPECT_EQ(&context.dialogs, &dialogs);
+  EXPECT_EQ(context.clock(), now);
+  // What one window changes, every other window of the program sees.
+  context.adjustment.gain = 6;
+  context.settings.NoBorder = false;
+  const ViewerContext other = state.Context(paths, dialogs, SystemClock());
+  EXPECT_EQ(other.adjustment.gain, 6);
+  EXPECT_FALSE(other.settings.NoBorder);
 }
 
 // ---- title panel ----------------------------------------------------------------------------

@@ -289,9 +289,9 @@ TEST(SettingsInSaveOrder, ListsEveryKeyWithItsTypeAndValue) {
 TEST(SaveProgramSettings, WritesTheSettingsOfTheRunningProgram) {
   QTemporaryDir dir;
   const ProgramPaths paths = PathsFor(dir.path());
-  ProgramSettings() = LoadSettings(IniFile(paths.settingsFile), paths);
-  ProgramSettings().ScanAnzahl = 42;
-  ASSERT_TRUE(SaveProgramSettings(paths));
+  TProgramSettings settings = LoadSettings(IniFile(paths.settingsFile), paths);
+  settings.ScanAnzahl = 42;
+  ASSERT_TRUE(SaveProgramSettings(settings, paths));
   EXPECT_EQ(IniFile(paths.settingsFile).ReadInteger("Misc", "ScanAnzahl", 0), 42);
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+// The program-wide state of the main program: the settings, the colour tables, the image
+// adjustment switches and the dictionary. The program's entry keeps one for the whole run and
+// hands it to the windows as a ViewerContext; nothing else owns any of it.
+#include "viewer/imaging/Adjustment.h"
+#include "viewer/imaging/ColourTables.h"
+#include "viewer/main/Language.h"
+#include "viewer/main/UnitGlobal.h"
+#include "viewer/main/ViewerContext.h"
+
+namespace zep {
+
+class IDialogs;
+
+class ProgramState {
+ public:
+  // What the main window's creation starts from: the settings of the program folder's settings
+  // file, then its colour tables. A missing or short colour table leaves black colours and
+  // the program works on, as it does without a settings file.
+  void Load(const ProgramPaths& paths);
+
+  // The context of the windows; paths and dialogs must outlive it.
+  ViewerContext Context(const ProgramPaths& paths, IDialogs& dialogs, Clock clock);
+
+  TProgramSettings settings;
+  imaging::ColourTables tables;
+  imaging::AdjustmentSettings adjustment;
+  TDictionary dictionary;
+};
+
+}  // namespace zep
