@@ -94,6 +94,14 @@ Value MessageCapture::Message() const {
   return texts_.join(u'\n');
 }
 
+std::optional<int> TakeFiles(const QStringList& args, const char* command, QStringList& files) {
+  for (const QString& arg : args)
+    if (arg.startsWith(QLatin1String("--"))) return UsageError(command, "unknown option " + arg);
+  if (args.isEmpty()) return UsageError(command, QStringLiteral("a file is needed"));
+  files = args;
+  return std::nullopt;
+}
+
 bool TakePairOption(QStringList& args, const char* command, const QString& option, int low, int high, int& first,
                     int& second) {
   bool present = false;

@@ -71,6 +71,9 @@ class MessageCapture final : public IDialogs {
   IDialogs* previous_;
 };
 
+// Everything left must be files (at least one); an exit status for a stray option.
+std::optional<int> TakeFiles(const QStringList& args, const char* command, QStringList& files);
+
 // "R1,R2" as two whole numbers within [low, high]; false with a usage message.
 bool TakePairOption(QStringList& args, const char* command, const QString& option, int low, int high, int& first,
                     int& second);

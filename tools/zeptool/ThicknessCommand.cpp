@@ -10,15 +10,6 @@ namespace {
 
 constexpr const char* kName = "thickness";
 
-// Everything left must be a file.
-std::optional<int> TakeFiles(const QStringList& args, const char* command, QStringList& files) {
-  for (const QString& arg : args)
-    if (arg.startsWith(QLatin1String("--"))) return UsageError(command, "unknown option " + arg);
-  if (args.isEmpty()) return UsageError(command, QStringLiteral("a file is needed"));
-  files = args;
-  return std::nullopt;
-}
-
 int Thickness(const QStringList& arguments) {
   QStringList args = arguments;
   TProgramSettings settings = LoadEvaluationSettings();

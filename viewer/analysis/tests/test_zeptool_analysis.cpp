@@ -1,5 +1,6 @@
 // zeptool thickness, analyze and contour as a researcher runs them over a folder of scans:
 // the numbers are the library's (the window's), one row per file, in argument order.
+#include "viewer/analysis/SkinAnalysis.h"
 #include "viewer/analysis/SkinThickness.h"
 
 #include "phantom/PhantomFiles.h"
@@ -8,8 +9,12 @@
 #include "viewer/imaging/Adjustment.h"
 #include "viewer/main/UnitGlobal.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -134,6 +139,49 @@ TEST_F(ZeptoolAnalysis, ThicknessOptionsAndTable) {
   EXPECT_TRUE(missing.err.contains("none.d4w"));
   EXPECT_EQ(Zeptool({"thickness", "--band", "1", file}).status, 2);
   EXPECT_EQ(Zeptool({"thickness", "--start", "3", file}).status, 2);
+}
+
+QByteArray FileHash(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+TEST_F(ZeptoolAnalysis, AnalyzeGivesTheDialogsTextsAndSavesOnlyWhenAsked) {
+  const QStringList files = {Phantom("a.d4w", 1100, 8, 4), Phantom("b.d4w", 800, 5, 5)};
+  const QByteArray before = FileHash(files[0]);
+  const ToolRun run = Zeptool(QStringList{"analyze"} + files);
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const auto rows = Lines(run.out);
+  ASSERT_EQ(rows.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    TPicInfo own, current;
+    Open(files[i], own, current);
+    const AnalysisResult expected = SkinAnalysis(own, current, AnalysisInput{});
+    EXPECT_EQ(rows[i]["File"].toString(), files[i]);
+    for (int k = 0; k < 12; ++k)
+      EXPECT_EQ(rows[i][QStringLiteral("R%1").arg(k + 1)].toString(), expected.results[std::size_t(k)]) << k;
+    EXPECT_TRUE(rows[i]["Message"].isNull());
+  }
+  // Without --save nothing beside the scans, the scans unchanged.
+  EXPECT_EQ(QDir(data.path()).entryList(QDir::Files).size(), 2);
+  EXPECT_EQ(FileHash(files[0]), before);
+
+  const ToolRun saved = Zeptool({"analyze", "--save", "--band", "20,300", files[0]});
+  ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+  const auto row = Lines(saved.out).value(0);
+  TPicInfo pic;
+  ASSERT_TRUE(pic.LoadFromFile(FileInfoFor(files[0])));
+  EXPECT_EQ(pic.SlotName[1], QStringLiteral("Haut (komplett)"));
+  EXPECT_EQ(pic.SlotName[2], QStringLiteral("Dermis"));
+  EXPECT_EQ(pic.SlotName[3], QStringLiteral("Epidermis / Eintrittsecho"));
+  EXPECT_EQ(pic.SlotY1[1], 300);
+  EXPECT_EQ(pic.SlotY2[1], 20);
+  QFile text(files[0] + "_ANALYZE.txt");
+  ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(text.readAll().contains(("skin max\t" + row["R2"].toString() + "\r\n").toLatin1()));
+  EXPECT_FALSE(QImage(files[0] + ".jpg").isNull());
+  EXPECT_TRUE(QFile::exists(files[0] + ".txt"));  // MessExport is on by default
 }
 
 }  // namespace
