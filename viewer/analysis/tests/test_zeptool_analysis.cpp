@@ -1,5 +1,6 @@
 // zeptool thickness, analyze and contour as a researcher runs them over a folder of scans:
 // the numbers are the library's (the window's), one row per file, in argument order.
+#include "viewer/analysis/ContourTool.h"
 #include "viewer/analysis/SkinAnalysis.h"
 #include "viewer/analysis/SkinThickness.h"
 
@@ -182,6 +183,57 @@ TEST_F(ZeptoolAnalysis, AnalyzeGivesTheDialogsTextsAndSavesOnlyWhenAsked) {
   EXPECT_TRUE(text.readAll().contains(("skin max\t" + row["R2"].toString() + "\r\n").toLatin1()));
   EXPECT_FALSE(QImage(files[0] + ".jpg").isNull());
   EXPECT_TRUE(QFile::exists(files[0] + ".txt"));  // MessExport is on by default
+}
+
+TEST_F(ZeptoolAnalysis, ContourGivesThePanelsTextsAndWritesItsFiles) {
+  const QStringList files = {Phantom("a.d4w", 1000, 8, 8), Phantom("b.d4w", 1300, 6.4, 9)};
+  const ToolRun run = Zeptool(QStringList{"contour", "--auto", "--save", "--density-range", "5,60", "--density-mode",
+                                          "18", "--region", "100,20,900,360"} + files);
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const auto rows = Lines(run.out);
+  ASSERT_EQ(rows.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    TPicInfo own, current;
+    Open(files[i], own, current);
+    const TPicInfo opened = own;
+    FakeDialogs dialogs;
+    ContourTool tool;
+    ContourRunContext context{own, current, nullptr, 18, [&] {
+                                own.Assign(opened);
+                                current.Assign(opened);
+                              }};
+    tool.Press({100, 20});
+    tool.Release(context, {900, 360});
+    current.DensityFrom = 5;
+    current.DensityTo = 60;
+    tool.SelectTool(context, dialogs);
+    const ContourPanelTexts& t = tool.texts;
+    EXPECT_EQ(rows[i]["LblHautdickeWert"].toString(), t.LblHautdickeWert);
+    EXPECT_EQ(rows[i]["LblHautdickeMaxWert"].toString(), t.LblHautdickeMaxWert);
+    EXPECT_EQ(rows[i]["LblHautdickeMinWert"].toString(), t.LblHautdickeMinWert);
+    EXPECT_EQ(rows[i]["LblKonturLaengeWert"].toString(), t.LblKonturLaengeWert);
+    EXPECT_EQ(rows[i]["LblKonturL"].toString(), t.LblKonturL);
+    EXPECT_EQ(rows[i]["LblDermisDichteWert"].toString(), t.LblDermisDichteWert);
+    EXPECT_EQ(rows[i]["LabelDichtefaktor"].toString(), t.LabelDichtefaktor);
+    EXPECT_EQ(rows[i]["LabelVonWert"].toString(), QStringLiteral("5"));
+    EXPECT_EQ(rows[i]["LabelBisWert"].toString(), QStringLiteral("60"));
+    EXPECT_EQ(rows[i]["lblLinks"].toString(), t.lblLinks);
+    EXPECT_EQ(rows[i]["SurfaceMissing"].toBool(), tool.missing.surface);
+    EXPECT_EQ(rows[i]["BoundaryPoints"].toInt(), tool.last.boundary.Count());
+    const QVariant message = rows[i]["Message"].toVariant();
+    EXPECT_EQ(message.isNull(), dialogs.calls.empty());
+    QFile single(files[i] + "Contour.txt");
+    ASSERT_TRUE(single.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(single.readAll().endsWith((files[i] + "\t").toLatin1()));
+  }
+  QFile all(home.filePath("Contour_Measurements_All.txt"));
+  ASSERT_TRUE(all.open(QIODevice::ReadOnly));
+  EXPECT_EQ(all.readAll().count("\r\n"), 4);  // two header lines, two records
+
+  // The picture of the page with the contours.
+  const QString png = data.filePath("contour.png");
+  ASSERT_EQ(Zeptool({"contour", "--line-width", "4", "-o", png, files[0]}).status, 0);
+  EXPECT_EQ(QImage(png).size(), QSize(1024, 384));
 }
 
 }  // namespace
