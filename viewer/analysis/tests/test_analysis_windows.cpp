@@ -27,8 +27,9 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "test_analysis_windows";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Left to the end of the process: destroyed among the statics it would outlive its fonts.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 QString Snapshots() {
