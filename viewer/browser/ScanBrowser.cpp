@@ -26,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
@@ -216,9 +215,6 @@ void TScanBrowser::BuildTree() {
   vetFolders_->setHeaderHidden(true);
   vetFolders_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   vetFolders_->setContextMenuPolicy(Qt::CustomContextMenu);
-  // The documents folder is always there to be chosen.
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (!documents.isEmpty()) QDir().mkpath(documents);
   connect(vetFolders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
             if (current.isValid()) model_.FolderChosen(folders_->filePath(current));
