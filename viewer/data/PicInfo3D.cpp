@@ -19,10 +19,6 @@ namespace L = layout;
 
 namespace {
 
-// More slices than any series holds would only exhaust the memory: the load then fails as it
-// would when the memory cannot be had.
-constexpr int kMaxSlices = 256;
-
 struct OldSeriesShape {
   qint64 blockSize;
   int slices;
@@ -105,7 +101,9 @@ bool T3DPicInfo::ReadSeriesFile(const TFileInfo& info) {
   DPL = head.Int(L::kDPL).value_or(1024);
   Lines = head.Int(L::kLinesSlot).value_or(0);
   SoundSpeed = ParseFloat(head.Text(L::kSoundSpeed), SystemDecimalSeparator()).value_or(1580.0);
-  if (!SetSliceCount(head.Int(L::kSliceCount).value_or(0))) return false;
+  // Every picture of a series starts from its first slice: a series without one (a count of
+  // 0, below 0 or no number) has nothing to show and is as unreadable as a damaged file.
+  if (!SetSliceCount(head.Int(L::kSliceCount).value_or(0)) || SliceCount < 1) return false;
   SliceSpacing = head.Float(L::kSliceSpacing).value_or(0.0);
   // A file shorter than its slots say is no error: the slices beyond its end stay 127.
   if (!Slices.empty() && file.seek(L::kSlices)) {
