@@ -3,9 +3,10 @@
 #include "tools/zeptool/ImagingOptions.h"
 
 #include "viewer/data/FileInfo.h"
+#include "viewer/data/LoadFailure.h"
 #include "viewer/data/PicInfo3D.h"
 #include "viewer/imaging/FilePreview.h"
-#include "viewer/imaging/Render.h"
+#include "viewer/imaging/SeriesRender.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -34,16 +35,16 @@ int Preview(const QStringList& arguments) {
   const TFileInfo info = FileInfoFor(path);
   QImage picture;
   if (info.Type == ScanType::Series || info.Type == ScanType::OldSeries) {
-    // The list shows a series by its first frame, without the normalisation.
+    // The list shows a series by the thumbnail of its first slice, without the normalisation.
     T3DPicInfo series;
-    if (!series.LoadSeries(info, true)) return 1;
-    TPicInfo frame;
-    frame.AllocSamples(2);
-    std::copy_n(series.Slices.begin(), frame.Samples.size(), frame.Samples.begin());
-    imaging::RenderRecordPreview(frame, p.scale, picture);
+    if (!series.LoadSeries(info, true)) return FileError(kName, path, data::WhyNotLoaded(info));
+    if (!imaging::RenderSlice(series, 0, 8, p.scale, picture))
+      return FileError(kName, path, QStringLiteral("the series holds no slices"));
   } else if (!imaging::RenderFilePreview(info, p.scale, picture, scanFilter)) {
     if (info.Type == ScanType::NotAScan)
       std::fprintf(stderr, "zeptool %s: %s is not a scan file\n", kName, path.toUtf8().constData());
+    else
+      FileError(kName, path, data::WhyNotLoaded(info));
     return 1;
   }
   return SavePicture(kName, picture, p.out) ? 0 : 1;

@@ -25,10 +25,8 @@ int RenderSeries(const QStringList& arguments) {
   if (const auto bad = TakeSingleFile(args, kName, path)) return *bad;
   T3DPicInfo series;
   if (!LoadSeriesFile(kName, path, series)) return 1;
-  if (slice >= series.SliceCount) {
-    std::fprintf(stderr, "zeptool %s: the series holds %d slices\n", kName, series.SliceCount);
-    return 1;
-  }
+  if (slice >= series.SliceCount)
+    return FileError(kName, path, QStringLiteral("the series holds %1 slices").arg(series.SliceCount));
   QImage picture;
   if (series.TypeCode == ScanType::OldSeries) {
     // Old series are shown through a scan record, as the 3D preview does.
@@ -40,7 +38,7 @@ int RenderSeries(const QStringList& arguments) {
     options.scanIdent = p.setup.scanIdent;
     imaging::RenderScan(frame, mode, p.scale, picture, options);
   } else if (!imaging::RenderSlice(series, slice, mode, p.scale, picture)) {
-    return 1;
+    return FileError(kName, path, QStringLiteral("the series holds no slice %1").arg(slice));
   }
   return SavePicture(kName, picture, p.out) ? 0 : 1;
 }
