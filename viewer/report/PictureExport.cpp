@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace zep::report {
 
@@ -210,30 +211,44 @@ QString ExportSaveTitle(int language) {
 }
 
 bool WriteTiff(const QImage& picture, const QString& path, QString* error) {
-  const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
   TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
   if (!tiff) {
     if (error) *error = QStringLiteral("cannot write %1").arg(path);
     return false;
   }
-  const std::uint32_t width = static_cast<std::uint32_t>(rgb.width());
-  const std::uint32_t height = static_cast<std::uint32_t>(rgb.height());
-  TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
-  TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+  const int width = rgb.width(), height = rgb.height();
+  const qsizetype rowBytes = static_cast<qsizetype>(width) * 3;
+  // Strips of about 256 kB: few calls into libtiff, and still small enough for any reader.
+  const int rowsPerStrip = std::max(1, static_cast<int>((256 * 1024) / std::max<qsizetype>(1, rowBytes)));
+  TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(width));
+  TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(height));
   TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
   TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
   TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
   TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
   TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
   TIFFSetField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-  TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
+  TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, static_cast<std::uint32_t>(rowsPerStrip));
   TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 96.0);
   TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 96.0);
   TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
   TIFFSetField(tiff, TIFFTAG_SOFTWARE, ProductTitle().toLatin1().constData());
+  std::vector<uchar> strip(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(rowsPerStrip));
   bool ok = true;
-  for (std::uint32_t y = 0; y < height && ok; ++y)
-    ok = TIFFWriteScanline(tiff, const_cast<uchar*>(rgb.constScanLine(static_cast<int>(y))), y, 0) == 1;
+  for (int first = 0, index = 0; first < height && ok; first += rowsPerStrip, ++index) {
+    const int rows = std::min(rowsPerStrip, height - first);
+    uchar* to = strip.data();
+    for (int y = first; y < first + rows; ++y) {
+      const QRgb* from = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+      for (int x = 0; x < width; ++x, to += 3) {
+        to[0] = static_cast<uchar>(qRed(from[x]));
+        to[1] = static_cast<uchar>(qGreen(from[x]));
+        to[2] = static_cast<uchar>(qBlue(from[x]));
+      }
+    }
+    ok = TIFFWriteEncodedStrip(tiff, static_cast<std::uint32_t>(index), strip.data(), rowBytes * rows) >= 0;
+  }
   ok = TIFFFlush(tiff) == 1 && ok;
   TIFFClose(tiff);
   if (!ok && error) *error = QStringLiteral("cannot write %1").arg(path);

@@ -72,7 +72,7 @@ QString ExportSaveTitle(int language);
 
 // Writes the picture in the file type (opaque RGB); false with *error.
 bool WriteExportPicture(const QImage& picture, const QString& path, int fileType, QString* error);
-// A baseline TIFF: RGB, 8 bits per sample, uncompressed, strips of about 8 kB.
+// A baseline TIFF: RGB, 8 bits per sample, uncompressed, strips of about 256 kB.
 bool WriteTiff(const QImage& picture, const QString& path, QString* error);
 // A Windows bitmap of 24 bits per pixel, rows from the bottom, 96 dpi.
 bool WriteBmp(const QImage& picture, const QString& path, QString* error);

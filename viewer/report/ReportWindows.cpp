@@ -23,8 +23,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -312,9 +314,25 @@ void ReportActions::PreviewTemplate(const QString& templatePath) {
   questions_.show(*preview);
 }
 
+namespace {
+
+// The desktop's editor of plain texts (its text/plain handler), started on the file. A template
+// looks like a web page to the desktop, which would show it in a browser instead.
+bool StartTextEditor(const QString& path) {
+  QProcess query;
+  query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
+  if (!query.waitForFinished(3000) || query.exitCode() != 0) return false;
+  const QString desktopFile = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+  if (desktopFile.isEmpty()) return false;
+  const QString entry = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopFile);
+  return !entry.isEmpty() && QProcess::startDetached(QStringLiteral("gio"), {QStringLiteral("launch"), entry, path});
+}
+
+}  // namespace
+
 void ReportActions::OpenInEditor(const QString& templatePath) {
   // Templates are plain HTML files of the program folder: the user's editor is the designer.
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(templatePath)))
+  if (!StartTextEditor(templatePath) && !QDesktopServices::openUrl(QUrl::fromLocalFile(templatePath)))
     context_.dialogs.Error(TemplateErrorText(templatePath, tr("kein Programm zum Bearbeiten gefunden")));
 }
 
@@ -335,6 +353,7 @@ QString ReportActions::SavePdfBesideScan() {
   const ReportInput input = source_();
   if (!input.record) return {};
   const QString path = PdfBesideScan(input.record->FileName);
+  if (QFileInfo::exists(path) && !context_.dialogs.Confirm(OverwriteQuestionText(path))) return {};
   if (!WritePdf(input, path)) return {};
   auto* message = new TfrmMessage(ClipboardDoneTitle(), PdfWrittenText(path), parent_);
   message->ShowFor(QCursor::pos(), kClipboardMessageMs);

@@ -121,8 +121,8 @@ class ReportActions : public QObject {
   void Preview(QPoint at);
   // The preview of a given template.
   void PreviewTemplate(const QString& templatePath);
-  // The report of the print template as a PDF beside the scan (scan path + ".pdf"); the path,
-  // or empty when it could not be written (reported).
+  // The report of the print template as a PDF beside the scan (scan path + ".pdf"), after a
+  // question when one is there already; the path, or empty when it was not written.
   QString SavePdfBesideScan();
   // The same, where the user chooses.
   void SavePdfAs();

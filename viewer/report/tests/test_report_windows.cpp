@@ -269,6 +269,12 @@ TEST_F(Actions, APdfBesideTheScanAndWhereTheUserChooses) {
   EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
   EXPECT_EQ(settings.PrinterTemplate, paths.reportTemplateFolder + "ZEP_Report2012_deu.lst");
 
+  // A second one asks before it overwrites the first.
+  EXPECT_TRUE(actions->SavePdfBesideScan().isEmpty());
+  EXPECT_EQ(dialogs.Texts(), QStringList{"Die Datei <" + beside + "> existiert bereits.\rSoll die Datei ueberschrieben werden?"});
+  dialogs.confirmAnswers.push_back(true);
+  EXPECT_EQ(actions->SavePdfBesideScan(), beside);
+
   saveAnswer = folder.filePath("woanders.pdf");
   actions->SavePdfAs();
   EXPECT_EQ(asked, QStringList{"Bericht als PDF speichern|" + pic.FileName + ".pdf|PDF (*.pdf)"});
