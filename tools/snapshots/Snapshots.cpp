@@ -3,12 +3,17 @@
 #include "common/Dialogs.h"
 #include "common/ProgramFolder.h"
 #include "viewer/browser/ScanBrowser.h"
+#include "viewer/data/PicInfo.h"
 #include "viewer/main/ProgramState.h"
 #include "viewer/main/UnitMain.h"
+#include "viewer/report/ReportWindows.h"
+#include "viewer/report/ViewerPictures.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QWidget>
 
 namespace zep::snapshots {
@@ -81,6 +86,45 @@ QImage SubfolderCounter() {
   return Grab(counter);
 }
 
+QImage PrintChoice() {
+  report::TfrmPrintChoice choice(nullptr);
+  return Grab(choice);
+}
+
+QImage PreviewInfo() {
+  report::TfrmPreviewInfo info(nullptr);
+  return Grab(info);
+}
+
+QImage Export() {
+  report::TfrmExport dialog(report::ExportSettingsOf(TheDemo().state.settings), nullptr);
+  return Grab(dialog);
+}
+
+// The print preview of a template on the demo patient's first scan, as a viewer just opened
+// on it prints it.
+QImage PrintPreview(const char* templateName) {
+  Demo& demo = TheDemo();
+  TPicInfo scan;
+  const QString path = QDir(demo.PatientFolder()).filePath(QStringLiteral("Mueller Juergen 1.d4w"));
+  if (!scan.LoadFromFile(FileInfoFor(path))) return {};
+  imaging::RenderOptions options;
+  options.switches.imageDouble = true;
+  options.scanIdent = demo.state.settings.ScanIdent;
+  const report::ViewerReadouts readouts =
+      report::OpenedViewerReadouts(scan, 0, demo.state.settings.StandardFarbscala, options, demo.state.tables);
+  const report::ReportData data =
+      report::BuildReportData(scan, readouts, {demo.state.settings.CustomerName, demo.Context().clock()});
+  const auto document =
+      report::ReportDocument::FromFile(Paths().reportTemplateFolder + QLatin1String(templateName), data, nullptr);
+  if (!document) return {};
+  QPrinter printer(QPrinter::HighResolution);
+  report::PrepareReportPrinter(printer, report::ReportTitle(scan));
+  const auto preview = report::MakeReportPreview(*document, printer, QStringLiteral("Druckvorschau"), nullptr);
+  preview->resize(900, 1100);
+  return Grab(*preview);
+}
+
 }  // namespace
 
 const std::vector<Snapshot>& All() {
@@ -88,6 +132,13 @@ const std::vector<Snapshot>& All() {
       {"TfrmMain", MainWindow},
       {"TfrmVSTFarben", Legend},
       {"TfrmUnterverzeichnisseInfo", SubfolderCounter},
+      {"TfrmPrintChoice", PrintChoice},
+      {"TfrmPreviewInfo", PreviewInfo},
+      {"TfrmExport", Export},
+      {"Druckvorschau_ZEP_Report2012_deu", [] { return PrintPreview("ZEP_Report2012_deu.lst"); }},
+      {"Druckvorschau_ZEP_Report2012_eng", [] { return PrintPreview("ZEP_Report2012_eng.lst"); }},
+      {"Druckvorschau_ZEP_Report5_deu", [] { return PrintPreview("ZEP_Report5_deu.lst"); }},
+      {"Druckvorschau_ZEP_Report5_eng", [] { return PrintPreview("ZEP_Report5_eng.lst"); }},
   };
   return all;
 }
