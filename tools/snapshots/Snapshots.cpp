@@ -3,6 +3,11 @@
 #include "common/Dialogs.h"
 #include "common/ProgramFolder.h"
 #include "viewer/browser/ScanBrowser.h"
+#include "viewer/browser/ScanOperations.h"
+#include "viewer/child/AdjustmentWindows.h"
+#include "viewer/child/ScanLoopWindow.h"
+#include "viewer/child/UnitChild.h"
+#include "viewer/data/FileInfo.h"
 #include "viewer/main/ProgramState.h"
 #include "viewer/main/UnitMain.h"
 
@@ -81,6 +86,51 @@ QImage SubfolderCounter() {
   return Grab(counter);
 }
 
+// A viewer on the demo scan with scan-loop frames and camera pictures, as the main window opens it.
+struct DemoViewer {
+  DemoViewer() {
+    Demo& demo = TheDemo();
+    const QString scan = QDir(demo.PatientFolder()).filePath(QStringLiteral("Mueller Juergen 1.d4w"));
+    demo.state.current.LoadFromFile(FileInfoFor(scan));
+    viewer = std::make_unique<TfrmChild>(demo.Context(), browser::ViewerTitle(demo.state.current), -1, scan);
+    viewer->resize(1200, 720);
+    viewer->show();
+    Settle();
+  }
+  QImage Page(child::Page page) {
+    viewer->Model().SetPage(page);
+    return Grab(*viewer);
+  }
+  std::unique_ptr<TfrmChild> viewer;
+};
+
+QImage ViewerPage(child::Page page) { return DemoViewer().Page(page); }
+
+QImage AdjustmentDialog() {
+  TfrmBildbearbeitung dialog(TheDemo().state.adjustment, TheDemo().state.settings.Language);
+  return Grab(dialog);
+}
+
+QImage ZoomWindow() {
+  DemoViewer demo;
+  const QSize control = demo.viewer->findChild<QWidget*>(QStringLiteral("img0"))->size();
+  const child::ZoomStart start = demo.viewer->Model().PrepareZoom(QPoint(control.width() / 3, control.height() / 2), control);
+  TfrmZoom zoom(start.picture, start.centre, TheDemo().state.settings.Language);
+  zoom.resize(1280, 720);
+  const QImage picture = Grab(zoom);
+  demo.viewer->Model().FinishZoom();
+  return picture;
+}
+
+QImage ScanLoopDialog() {
+  DemoViewer demo;
+  child::ScanLoopModel& loop = demo.viewer->ScanLoop();
+  loop.OpenDialog();
+  loop.SetPosition(2);
+  TfrmScanLoop dialog(loop, TheDemo().state.settings.Language);
+  return Grab(dialog);
+}
+
 }  // namespace
 
 const std::vector<Snapshot>& All() {
@@ -88,6 +138,12 @@ const std::vector<Snapshot>& All() {
       {"TfrmMain", MainWindow},
       {"TfrmVSTFarben", Legend},
       {"TfrmUnterverzeichnisseInfo", SubfolderCounter},
+      {"TfrmChild_B-HF-Bild", [] { return ViewerPage(child::Page::BHF); }},
+      {"TfrmChild_A-Bild", [] { return ViewerPage(child::Page::A); }},
+      {"TfrmChild_Messen", [] { return ViewerPage(child::Page::Messen); }},
+      {"TfrmBildbearbeitung", AdjustmentDialog},
+      {"TfrmZoom", ZoomWindow},
+      {"TfrmScanLoop", ScanLoopDialog},
   };
   return all;
 }

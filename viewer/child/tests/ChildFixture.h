@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#ifdef QT_WIDGETS_LIB
+#include <QApplication>
+#endif
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,8 +25,8 @@ namespace zep::child::test {
 // The tests read and write numbers with the point; set before anything asks QLocale::system().
 inline const bool kPointLocale = (qputenv("LC_ALL", "C"), qputenv("LANG", "C"), true);
 
-// Rendering draws text, text needs fonts, fonts need a GUI application (offscreen). It lives
-// to the end of the process.
+// Rendering draws text, text needs fonts, fonts need a GUI application (offscreen); tests of
+// windows need a widget application. It lives to the end of the process.
 class GuiEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -32,7 +35,11 @@ class GuiEnvironment : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "test_child";
     static char* argv[] = {name, nullptr};
+#ifdef QT_WIDGETS_LIB
+    new QApplication(argc, argv);
+#else
     new QGuiApplication(argc, argv);
+#endif
   }
 };
 inline ::testing::Environment* const kGuiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
