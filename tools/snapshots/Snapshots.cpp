@@ -61,7 +61,9 @@ QImage Grab(QWidget& window) {
   return window.grab().toImage();
 }
 
-QImage MainWindow() {
+// The main window at 1280 × 800 with the first patient's folder listed and its first row
+// focused, opened in a viewer when asked.
+QImage MainWindowPicture(bool openFirstRow) {
   Demo& demo = TheDemo();
   TfrmMain window(demo.Context());
   window.resize(1280, 800);
@@ -72,6 +74,7 @@ QImage MainWindow() {
   scans->OpenFolder(demo.PatientFolder());
   Settle([&] { return !scans->Model().Listing(); });
   scans->Model().FocusRow(0);
+  if (openFirstRow) window.OpenListRow(0);
   return Grab(window);
 }
 
@@ -92,7 +95,7 @@ struct DemoViewer {
     Demo& demo = TheDemo();
     const QString scan = QDir(demo.PatientFolder()).filePath(QStringLiteral("Mueller Juergen 1.d4w"));
     demo.state.current.LoadFromFile(FileInfoFor(scan));
-    viewer = std::make_unique<TfrmChild>(demo.Context(), browser::ViewerTitle(demo.state.current), -1, scan);
+    viewer = std::make_unique<child::TfrmChild>(demo.Context(), browser::ViewerTitle(demo.state.current), -1, scan);
     viewer->resize(1200, 720);
     viewer->show();
     Settle();
@@ -101,13 +104,13 @@ struct DemoViewer {
     viewer->Model().SetPage(page);
     return Grab(*viewer);
   }
-  std::unique_ptr<TfrmChild> viewer;
+  std::unique_ptr<child::TfrmChild> viewer;
 };
 
 QImage ViewerPage(child::Page page) { return DemoViewer().Page(page); }
 
 QImage AdjustmentDialog() {
-  TfrmBildbearbeitung dialog(TheDemo().state.adjustment, TheDemo().state.settings.Language);
+  child::TfrmBildbearbeitung dialog(TheDemo().state.adjustment, TheDemo().state.settings.Language);
   return Grab(dialog);
 }
 
@@ -115,7 +118,7 @@ QImage ZoomWindow() {
   DemoViewer demo;
   const QSize control = demo.viewer->findChild<QWidget*>(QStringLiteral("img0"))->size();
   const child::ZoomStart start = demo.viewer->Model().PrepareZoom(QPoint(control.width() / 3, control.height() / 2), control);
-  TfrmZoom zoom(start.picture, start.centre, TheDemo().state.settings.Language);
+  child::TfrmZoom zoom(start.picture, start.centre, TheDemo().state.settings.Language);
   zoom.resize(1280, 720);
   const QImage picture = Grab(zoom);
   demo.viewer->Model().FinishZoom();
@@ -127,7 +130,7 @@ QImage ScanLoopDialog() {
   child::ScanLoopModel& loop = demo.viewer->ScanLoop();
   loop.OpenDialog();
   loop.SetPosition(2);
-  TfrmScanLoop dialog(loop, TheDemo().state.settings.Language);
+  child::TfrmScanLoop dialog(loop, TheDemo().state.settings.Language);
   return Grab(dialog);
 }
 
@@ -135,15 +138,16 @@ QImage ScanLoopDialog() {
 
 const std::vector<Snapshot>& All() {
   static const std::vector<Snapshot> all = {
-      {"TfrmMain", MainWindow},
+      {"TfrmMain", [] { return MainWindowPicture(false); }},
+      {"TfrmMain_Viewer", [] { return MainWindowPicture(true); }},
       {"TfrmVSTFarben", Legend},
       {"TfrmUnterverzeichnisseInfo", SubfolderCounter},
       {"TfrmChild_B-HF-Bild", [] { return ViewerPage(child::Page::BHF); }},
       {"TfrmChild_A-Bild", [] { return ViewerPage(child::Page::A); }},
       {"TfrmChild_Messen", [] { return ViewerPage(child::Page::Messen); }},
-      {"TfrmBildbearbeitung", AdjustmentDialog},
-      {"TfrmZoom", ZoomWindow},
-      {"TfrmScanLoop", ScanLoopDialog},
+      {"child::TfrmBildbearbeitung", AdjustmentDialog},
+      {"child::TfrmZoom", ZoomWindow},
+      {"child::TfrmScanLoop", ScanLoopDialog},
   };
   return all;
 }

@@ -16,7 +16,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-namespace zep {
+namespace zep::child {
 
 namespace {
 
@@ -219,7 +219,7 @@ TfrmZoom::TfrmZoom(const QImage& picture, QPoint centre, int language, QWidget* 
   setObjectName(QStringLiteral("frmZoom"));
   setWindowTitle(QStringLiteral("Zoom"));
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-  if (screen) resize(child::ZoomWindowModel::WindowSize(screen->size()));
+  if (screen) resize(ZoomWindowModel::WindowSize(screen->size()));
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
@@ -246,7 +246,7 @@ TfrmZoom::TfrmZoom(const QImage& picture, QPoint centre, int language, QWidget* 
   close->setMinimumHeight(40);
   column->addWidget(close);
   row->addWidget(left);
-  view_ = new child::StretchedImage(QStringLiteral("Img32zoom"), this);
+  view_ = new StretchedImage(QStringLiteral("Img32zoom"), this);
   row->addWidget(view_, 1);
 
   connect(preview_, &ZoomPreview::pressed, this, [this](QPoint at) { model_.Press(at); ShowModel(); });
@@ -269,4 +269,4 @@ void TfrmZoom::ShowModel() {
   sbMagnification_->setValue(model_.Magnification());
 }
 
-}  // namespace zep
+}  // namespace zep::child

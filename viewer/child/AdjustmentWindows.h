@@ -11,11 +11,9 @@ class QLabel;
 class QScrollBar;
 class QSlider;
 
-namespace zep {
+namespace zep::child {
 
-namespace child {
 class StretchedImage;
-}
 
 // TfrmBildbearbeitung: its controls change the program-wide adjustment settings at once; the
 // viewer applies them on its timer while the dialog is open.
@@ -23,12 +21,12 @@ class TfrmBildbearbeitung : public QDialog {
   Q_OBJECT
  public:
   TfrmBildbearbeitung(imaging::AdjustmentSettings& settings, int language, QWidget* parent = nullptr);
-  child::AdjustmentDialogModel& Model() { return model_; }
+  AdjustmentDialogModel& Model() { return model_; }
 
  private:
   void ShowModel();
 
-  child::AdjustmentDialogModel model_;
+  AdjustmentDialogModel model_;
   QSlider* tbTGC_ = nullptr;
   QSlider* tbGain_ = nullptr;
   QSlider* tbDynamic_ = nullptr;
@@ -77,15 +75,15 @@ class TfrmZoom : public QDialog {
  public:
   // picture: the viewer's four-times picture; centre: the start centre in overview pixels.
   TfrmZoom(const QImage& picture, QPoint centre, int language, QWidget* parent = nullptr);
-  child::ZoomWindowModel& Model() { return model_; }
+  ZoomWindowModel& Model() { return model_; }
 
  private:
   void ShowModel();
 
-  child::ZoomWindowModel model_;
+  ZoomWindowModel model_;
   ZoomPreview* preview_ = nullptr;
-  child::StretchedImage* view_ = nullptr;
+  StretchedImage* view_ = nullptr;
   QScrollBar* sbMagnification_ = nullptr;
 };
 
-}  // namespace zep
+}  // namespace zep::child

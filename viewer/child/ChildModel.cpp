@@ -289,12 +289,37 @@ void ChildModel::ResetToModeZeroB() {
   emit buttonsChanged();
 }
 
+ChildModel::StoredRead ChildModel::ReadStored(TPicInfo& into) const {
+  const auto result = [](bool ok) { return ok ? StoredRead::Read : StoredRead::Failed; };
+  const TFileInfo info = FileInfoFor(scanPath_);
+  switch (info.Type) {
+    case ScanType::Scan:
+    case ScanType::OldFormat:
+    case ScanType::Raw16:
+    case ScanType::XPair:
+      return result(into.LoadFromFile(info));
+    default:
+      break;
+  }
+  // The second scan of an X pair is read through its pair's scan file.
+  if (scanPath_.endsWith(u'X')) {
+    const TFileInfo pair = FileInfoFor(scanPath_.chopped(1));
+    if (pair.Type == ScanType::Scan) return result(into.LoadXScan(pair));
+  }
+  return StoredRead::NotAScan;
+}
+
 void ChildModel::ReadScanFile() {
   // A slice of a series has no scan file of its own to read again.
   if (own_.TypeCode == ScanType::SeriesFrame || own_.TypeCode == ScanType::OldSeriesFrame) return;
   if (host_) host_->SelectScanInList(scanPath_);
   TPicInfo& current = context_.current;
-  current.LoadFromFile(FileInfoFor(scanPath_));
+  const StoredRead read = ReadStored(current);
+  if (read == StoredRead::NotAScan || (read == StoredRead::Failed && !HasSampleBlock(current))) {
+    // Nothing could be read: the viewer keeps what it shows.
+    current.Assign(own_);
+    return;
+  }
   EnsureSamples(current);
   own_.Assign(current);
   buttons_.xView = false;
@@ -852,7 +877,7 @@ bool ChildModel::LoadLoopFrame(int n, bool applyAdjustment, FrameProblem* proble
   if (n <= 0) {
     // The scan's own picture, its gain and its depth, read again from the scan file.
     TPicInfo stored;
-    if (!stored.LoadFromFile(FileInfoFor(scanPath_)) || !HasSampleBlock(stored)) {
+    if (ReadStored(stored) != StoredRead::Read || !HasSampleBlock(stored)) {
       if (problem) *problem = FrameProblem::Missing;
       return false;
     }

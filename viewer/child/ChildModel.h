@@ -311,6 +311,10 @@ class ChildModel : public QObject {
   void RebuildRulers();
   void UpdateGainDepthLabel();
   void ResetToModeZeroB();
+  // The scan as its file holds it. NotAScan leaves `into` untouched; Failed leaves what could
+  // be read (the loader has said what went wrong).
+  enum class StoredRead { NotAScan, Failed, Read };
+  StoredRead ReadStored(TPicInfo& into) const;
   void ReadScanFile();
   void ShowColourRange();
   void TogglePair() { activePair_ = activePair_ == 1 ? 2 : 1; }

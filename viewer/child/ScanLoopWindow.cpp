@@ -10,13 +10,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace zep {
+namespace zep::child {
 
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("TfrmScanLoop", text); }
 }  // namespace
 
-TfrmScanLoop::TfrmScanLoop(child::ScanLoopModel& model, int language, QWidget* parent)
+TfrmScanLoop::TfrmScanLoop(ScanLoopModel& model, int language, QWidget* parent)
     : QDialog(parent), model_(model) {
   setObjectName(QStringLiteral("frmScanLoop"));
   setWindowTitle(QStringLiteral("ScanLoop"));
@@ -78,7 +78,7 @@ TfrmScanLoop::TfrmScanLoop(child::ScanLoopModel& model, int language, QWidget* p
   connect(upDown1_, &QSpinBox::valueChanged, this, [this](int ms) { model_.SetSpeed(ms); });
   connect(sbScanLoop_, &QScrollBar::valueChanged, this, [this](int position) { model_.SetPosition(position); });
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  connect(&model_, &child::ScanLoopModel::changed, this, &TfrmScanLoop::ShowModel);
+  connect(&model_, &ScanLoopModel::changed, this, &TfrmScanLoop::ShowModel);
   ShowModel();
 }
 
@@ -98,4 +98,4 @@ void TfrmScanLoop::ShowModel() {
   if (!model_.Playing()) tiScanLoop_->stop();
 }
 
-}  // namespace zep
+}  // namespace zep::child

@@ -12,17 +12,17 @@ class QSpinBox;
 class QTimer;
 class QToolButton;
 
-namespace zep {
+namespace zep::child {
 
 class TfrmScanLoop : public QDialog {
   Q_OBJECT
  public:
-  TfrmScanLoop(child::ScanLoopModel& model, int language, QWidget* parent = nullptr);
+  TfrmScanLoop(ScanLoopModel& model, int language, QWidget* parent = nullptr);
 
  private:
   void ShowModel();
 
-  child::ScanLoopModel& model_;
+  ScanLoopModel& model_;
   QToolButton* btnScanLoopRun_ = nullptr;
   QSpinBox* upDown1_ = nullptr;
   QLabel* lblSpeed_ = nullptr;
@@ -33,4 +33,4 @@ class TfrmScanLoop : public QDialog {
   QTimer* tiScanLoop_ = nullptr;
 };
 
-}  // namespace zep
+}  // namespace zep::child

@@ -27,11 +27,8 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-namespace zep {
+namespace zep::child {
 
-using child::ChildModel;
-using child::Page;
-using child::WithUmlauts;
 
 namespace {
 
@@ -70,12 +67,12 @@ const char* const kMessenMenuLater[] = {"Hautvolumen (automatisch)", "Epidermisd
 }  // namespace
 
 TfrmChild::TfrmChild(const ViewerContext& context, const QString& caption, int seriesIndex, const QString& scanPath,
-                     child::ViewerHost* host, QWidget* parent)
+                     ViewerHost* host, QWidget* parent)
     : QWidget(parent), context_(context) {
   setObjectName(QStringLiteral("frmChild"));
   setWindowTitle(caption);
   model_ = std::make_unique<ChildModel>(context, scanPath, seriesIndex, host);
-  loop_ = std::make_unique<child::ScanLoopModel>(*model_, context.dialogs);
+  loop_ = std::make_unique<ScanLoopModel>(*model_, context.dialogs);
 
   zoomTimer_ = new QTimer(this);
   zoomTimer_->setObjectName(QStringLiteral("ZoomTimer"));
@@ -125,7 +122,7 @@ TfrmChild::TfrmChild(const ViewerContext& context, const QString& caption, int s
     setWindowTitle(caption);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->setWindowTitle(caption);
   });
-  connect(loop_.get(), &child::ScanLoopModel::changed, this, &TfrmChild::ShowLabels);
+  connect(loop_.get(), &ScanLoopModel::changed, this, &TfrmChild::ShowLabels);
 
   ApplyLanguage();
   // The form sees every key first, whichever of its controls has the focus.
@@ -143,7 +140,7 @@ QToolButton* TfrmChild::AddButton(const char* name, const QString& hint, const Q
   auto* button = new QToolButton(tbMain_);
   button->setObjectName(QString::fromLatin1(name));
   button->setToolTip(hint);
-  button->setIcon(child::ToolbarPicture(glyph, tile, kToolbarPicture));
+  button->setIcon(ToolbarPicture(glyph, tile, kToolbarPicture));
   button->setCheckable(checkable);
   button->setFocusPolicy(Qt::NoFocus);
   toolbarActions_[button->objectName()] = tbMain_->addWidget(button);
@@ -213,7 +210,7 @@ void TfrmChild::BuildHeaderPanels() {
   lblScanLoopPanel_->setObjectName(QStringLiteral("lblScanLoopPanel"));
   upDown1_ = new QSpinBox(pnlScanLoop_);
   upDown1_->setObjectName(QStringLiteral("UpDown1"));
-  upDown1_->setRange(-1, child::kLoopFrameLimit);
+  upDown1_->setRange(-1, kLoopFrameLimit);
   upDown1_->setValue(0);
   upDown1_->setFixedWidth(18);
   upDown1_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
@@ -231,15 +228,15 @@ void TfrmChild::BuildHeaderPanels() {
   QFont bold = tgcCaption->font();
   bold.setBold(true);
   tgcCaption->setFont(bold);
-  lblTGCvalue_ = new QLabel(child::STGCPanel::InitialText(), pnlTGC_);
+  lblTGCvalue_ = new QLabel(STGCPanel::InitialText(), pnlTGC_);
   lblTGCvalue_->setObjectName(QStringLiteral("lblTGCvalue"));
   upTGC_ = new QSpinBox(pnlTGC_);
   upTGC_->setObjectName(QStringLiteral("upTGC"));
   upTGC_->setRange(0, 16);
   upTGC_->setFixedWidth(18);
   connect(upTGC_, &QSpinBox::valueChanged, this, [this](int position) {
-    lblTGCvalue_->setText(child::STGCPanel::ValueText(position));
-    model_->SetSoftTGC(child::STGCPanel::DbPerMm(position));
+    lblTGCvalue_->setText(STGCPanel::ValueText(position));
+    model_->SetSoftTGC(STGCPanel::DbPerMm(position));
   });
   tgcLayout->addWidget(tgcCaption);
   tgcLayout->addWidget(lblTGCvalue_, 1);
@@ -254,18 +251,18 @@ void TfrmChild::BuildHeaderPanels() {
   lblGainTiefe_->installEventFilter(this);
 }
 
-QWidget* TfrmChild::BuildImagePanel(int index, child::ScanImage*& image, QWidget* parent) {
+QWidget* TfrmChild::BuildImagePanel(int index, ScanImage*& image, QWidget* parent) {
   auto* panel = new QWidget(parent);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(0);
   const QString name = QStringLiteral("img%1").arg(index);
-  image = new child::ScanImage(name, panel);
+  image = new ScanImage(name, panel);
   // The lateral ruler on the left, the depth ruler below.
-  child::StretchedImage*& width = rulers_[name + QStringLiteral("Width")];
-  child::StretchedImage*& depth = rulers_[name + QStringLiteral("Depth")];
-  width = new child::StretchedImage(name + QStringLiteral("Width"), panel);
-  depth = new child::StretchedImage(name + QStringLiteral("Depth"), panel);
+  StretchedImage*& width = rulers_[name + QStringLiteral("Width")];
+  StretchedImage*& depth = rulers_[name + QStringLiteral("Depth")];
+  width = new StretchedImage(name + QStringLiteral("Width"), panel);
+  depth = new StretchedImage(name + QStringLiteral("Depth"), panel);
   grid->addWidget(width, 0, 0);
   grid->addWidget(image, 0, 1);
   grid->addWidget(depth, 1, 1);
@@ -316,13 +313,13 @@ QWidget* TfrmChild::BuildAPage() {
   auto* plotRow = new QHBoxLayout(plotPanel);
   plotRow->setContentsMargins(0, 2, 0, 2);
   plotRow->setSpacing(0);
-  img1ColPal_ = new child::StretchedImage(QStringLiteral("img1ColPal"), plotPanel);
+  img1ColPal_ = new StretchedImage(QStringLiteral("img1ColPal"), plotPanel);
   img1ColPal_->setFixedWidth(kRulerThickness);
   plotA_ = new QCustomPlot(plotPanel);
   plotA_->setObjectName(QStringLiteral("Plot_A"));
   lineA_ = plotA_->addGraph();
   lineA_->setName(QStringLiteral("LineA"));
-  plotA_->xAxis->setRange(0, child::kMaxColumn);
+  plotA_->xAxis->setRange(0, kMaxColumn);
   // The plot's samples stand above the image's columns: no margins left and right, the value
   // labels inside the field.
   plotA_->axisRect()->setAutoMargins(QCP::msTop | QCP::msBottom);
@@ -349,7 +346,7 @@ QWidget* TfrmChild::BuildAPage() {
   auto* column = new QVBoxLayout(right);
   column->setContentsMargins(2, 2, 2, 2);
   column->addWidget(BuildReadouts(QStringLiteral("pnlReadouts_1")));
-  panelALines_ = new child::ArrowPad(QStringLiteral("PanelALines"), right);
+  panelALines_ = new ArrowPad(QStringLiteral("PanelALines"), right);
   column->addWidget(panelALines_, 0, Qt::AlignHCenter);
   auto* diagram = new QFrame(right);
   diagram->setObjectName(QStringLiteral("HautdickenDiagramm"));
@@ -415,7 +412,7 @@ QWidget* TfrmChild::BuildMessenPage() {
   }
   column->addWidget(tools);
   column->addWidget(BuildReadouts(QStringLiteral("pnlReadouts_2")));
-  panelLines_ = new child::ArrowPad(QStringLiteral("PanelLines"), right);
+  panelLines_ = new ArrowPad(QStringLiteral("PanelLines"), right);
   column->addWidget(panelLines_, 0, Qt::AlignHCenter);
   auto* slotPanel = new QWidget(right);
   slotPanel->setObjectName(QStringLiteral("pnlSlots"));
@@ -456,7 +453,7 @@ void TfrmChild::BuildPages() {
   pctrlMain_->addTab(BuildAPage(), Tr("A-Bild"));
   pctrlMain_->addTab(BuildMessenPage(), Tr("Messen"));
   for (const auto& [name, ruler] : rulers_) {
-    ruler->setToolTip(child::RulerHint());
+    ruler->setToolTip(RulerHint());
     if (name.endsWith(QLatin1String("Width")))
       ruler->setFixedWidth(kRulerThickness);
     else
@@ -464,20 +461,20 @@ void TfrmChild::BuildPages() {
   }
   connect(pctrlMain_, &QTabWidget::currentChanged, this, [this](int index) { model_->SetPage(static_cast<Page>(index)); });
 
-  for (child::ScanImage* image : {img0_, img1_, img2_}) {
-    connect(image, &child::ScanImage::pressed, this,
+  for (ScanImage* image : {img0_, img1_, img2_}) {
+    connect(image, &ScanImage::pressed, this,
             [this, image](QPoint at, Qt::MouseButton button) { ImagePressed(image, at, button); });
-    connect(image, &child::ScanImage::moved, this,
+    connect(image, &ScanImage::moved, this,
             [this, image](QPoint at, Qt::MouseButtons buttons) { ImageMoved(image, at, buttons); });
-    connect(image, &child::ScanImage::released, this,
+    connect(image, &ScanImage::released, this,
             [this, image](QPoint at, Qt::MouseButton button) { ImageReleased(image, at, button); });
   }
-  for (child::ArrowPad* pad : {panelALines_, panelLines_}) {
-    connect(pad, &child::ArrowPad::up, this, [this] { model_->ArrowUp(); });
-    connect(pad, &child::ArrowPad::down, this, [this] { model_->ArrowDown(); });
-    connect(pad, &child::ArrowPad::left, this, [this] { model_->ArrowLeft(); });
-    connect(pad, &child::ArrowPad::right, this, [this] { model_->ArrowRight(); });
-    connect(pad, &child::ArrowPad::centre, this, [this] { model_->ArrowCentre(); });
+  for (ArrowPad* pad : {panelALines_, panelLines_}) {
+    connect(pad, &ArrowPad::up, this, [this] { model_->ArrowUp(); });
+    connect(pad, &ArrowPad::down, this, [this] { model_->ArrowDown(); });
+    connect(pad, &ArrowPad::left, this, [this] { model_->ArrowLeft(); });
+    connect(pad, &ArrowPad::right, this, [this] { model_->ArrowRight(); });
+    connect(pad, &ArrowPad::centre, this, [this] { model_->ArrowCentre(); });
   }
 
   // The "Tumor" panel over the B image, shown by its menu item.
@@ -488,12 +485,12 @@ void TfrmChild::BuildPages() {
   panel2_->resize(kTumorPanelSize);
   auto* tumorLayout = new QVBoxLayout(panel2_);
   struct Bar {
-    child::TumorPanelModel::Bar bar;
+    TumorPanelModel::Bar bar;
     const char* name;
   };
-  static const Bar kBars[] = {{child::TumorPanelModel::Gain, "ScrollBar3"},
-                              {child::TumorPanelModel::Filter, "ScrollBar1"},
-                              {child::TumorPanelModel::Smoothing, "ScrollBar2"}};
+  static const Bar kBars[] = {{TumorPanelModel::Gain, "ScrollBar3"},
+                              {TumorPanelModel::Filter, "ScrollBar1"},
+                              {TumorPanelModel::Smoothing, "ScrollBar2"}};
   for (const Bar& bar : kBars) {
     auto* scroll = new QScrollBar(Qt::Horizontal, panel2_);
     scroll->setObjectName(QString::fromLatin1(bar.name));
@@ -512,8 +509,8 @@ void TfrmChild::BuildPages() {
   auto* run = new QPushButton(Tr("ausführen"), panel2_);
   run->setObjectName(QStringLiteral("btnTumor"));
   connect(run, &QPushButton::clicked, this, [this] {
-    model_->RunTumor(tumor_.Position(child::TumorPanelModel::Gain), tumor_.Position(child::TumorPanelModel::Filter),
-                     tumor_.Position(child::TumorPanelModel::Smoothing));
+    model_->RunTumor(tumor_.Position(TumorPanelModel::Gain), tumor_.Position(TumorPanelModel::Filter),
+                     tumor_.Position(TumorPanelModel::Smoothing));
   });
   tumorLayout->addWidget(run);
   panel2_->hide();
@@ -620,7 +617,7 @@ void TfrmChild::ApplyLanguage() {
 }
 
 void TfrmChild::ApplyReducedViewer() {
-  const child::ReducedViewer& reduced = model_->Reduced();
+  const ReducedViewer& reduced = model_->Reduced();
   if (!reduced.bhfCaption.isEmpty()) pctrlMain_->setTabText(0, reduced.bhfCaption);
   for (const QString& name : reduced.hiddenControls) SetControlVisible(name, false);
   for (QMenu* menu : {popupBild_, popupMessen_})
@@ -637,7 +634,7 @@ void TfrmChild::ApplyReducedViewer() {
 // ---------------------------------------------------------------------------------------------
 // Model → controls
 
-child::ScanImage* TfrmChild::PageImage() const {
+ScanImage* TfrmChild::PageImage() const {
   switch (model_->CurrentPage()) {
     case Page::A: return img1_;
     case Page::Messen: return img2_;
@@ -647,8 +644,8 @@ child::ScanImage* TfrmChild::PageImage() const {
 
 void TfrmChild::ShowPicture() {
   // Only the page on show gets the picture; the others take it when they are shown.
-  child::ScanImage* shown = PageImage();
-  for (child::ScanImage* image : {img0_, img1_, img2_})
+  ScanImage* shown = PageImage();
+  for (ScanImage* image : {img0_, img1_, img2_})
     image->SetPicture(image == shown ? model_->ScanBitmap() : QImage());
   if (model_->CurrentPage() == Page::A) img1ColPal_->SetPicture(model_->ColourStrip());
 }
@@ -659,17 +656,17 @@ void TfrmChild::ShowRulers() {
 }
 
 void TfrmChild::ShowLines() {
-  child::ScanImage* shown = PageImage();
-  for (child::ScanImage* image : {img0_, img1_, img2_})
-    image->SetLayers(image == shown ? model_->Layers() : std::vector<child::CursorLayer>());
+  ScanImage* shown = PageImage();
+  for (ScanImage* image : {img0_, img1_, img2_})
+    image->SetLayers(image == shown ? model_->Layers() : std::vector<CursorLayer>());
   panelALines_->ShowPair(model_->ActivePair());
   panelLines_->ShowPair(model_->ActivePair());
 }
 
 void TfrmChild::ShowPlot() {
-  const child::PlotData& plot = model_->Plot();
-  QVector<double> x(child::kColumns), y(child::kColumns);
-  for (int i = 0; i < child::kColumns; ++i) {
+  const PlotData& plot = model_->Plot();
+  QVector<double> x(kColumns), y(kColumns);
+  for (int i = 0; i < kColumns; ++i) {
     x[i] = i;
     y[i] = plot.points[static_cast<std::size_t>(i)];
   }
@@ -679,14 +676,14 @@ void TfrmChild::ShowPlot() {
   markerLeft_->point2->setCoords(plot.markerLeft, 1);
   markerRight_->point1->setCoords(plot.markerRight, 0);
   markerRight_->point2->setCoords(plot.markerRight, 1);
-  const child::PlotColours colours = model_->CurrentPlotColours();
+  const PlotColours colours = model_->CurrentPlotColours();
   plotA_->axisRect()->setBackground(colours.field);
   lineA_->setPen(QPen(colours.series));
   plotA_->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void TfrmChild::ShowButtons() {
-  const child::Buttons& state = model_->ButtonState();
+  const Buttons& state = model_->ButtonState();
   const auto set = [this](const char* name, bool down) { buttons_.at(QString::fromLatin1(name))->setChecked(down); };
   set("btnB", state.b);
   set("btnHF", state.hf);
@@ -709,7 +706,7 @@ void TfrmChild::ShowLabels() {
 }
 
 void TfrmChild::ShowReadouts() {
-  const child::Readouts& r = model_->CurrentReadouts();
+  const Readouts& r = model_->CurrentReadouts();
   const QString values[] = {r.depth, r.width, r.diagonal, r.area, r.density, r.pixelCount};
   for (const QString& panel : {QStringLiteral("pnlReadouts_1"), QStringLiteral("pnlReadouts_2")})
     for (int i = 0; i < 6; ++i) readoutValues_.at(panel + QString::number(i))->setText(values[i]);
@@ -734,7 +731,7 @@ void TfrmChild::ShowPage(int page) {
 // ---------------------------------------------------------------------------------------------
 // Controls → model
 
-void TfrmChild::ImagePressed(child::ScanImage* image, QPoint position, Qt::MouseButton button) {
+void TfrmChild::ImagePressed(ScanImage* image, QPoint position, Qt::MouseButton button) {
   if (image != PageImage()) return;
   switch (model_->Press(position, image->size(), button)) {
     case ChildModel::PressResult::ZoomArmed:
@@ -748,22 +745,22 @@ void TfrmChild::ImagePressed(child::ScanImage* image, QPoint position, Qt::Mouse
   }
 }
 
-void TfrmChild::ImageMoved(child::ScanImage* image, QPoint position, Qt::MouseButtons buttons) {
+void TfrmChild::ImageMoved(ScanImage* image, QPoint position, Qt::MouseButtons buttons) {
   if (image != PageImage()) return;
   if (buttons & Qt::LeftButton) {
     model_->Move(position, image->size());
     return;
   }
   switch (model_->Hover(position, image->size())) {
-    case child::HoverCursor::Move: image->setCursor(Qt::SizeAllCursor); break;
-    case child::HoverCursor::ResizeVertical: image->setCursor(Qt::SizeVerCursor); break;
-    case child::HoverCursor::ResizeHorizontal: image->setCursor(Qt::SizeHorCursor); break;
-    case child::HoverCursor::Cross: image->setCursor(Qt::CrossCursor); break;
+    case HoverCursor::Move: image->setCursor(Qt::SizeAllCursor); break;
+    case HoverCursor::ResizeVertical: image->setCursor(Qt::SizeVerCursor); break;
+    case HoverCursor::ResizeHorizontal: image->setCursor(Qt::SizeHorCursor); break;
+    case HoverCursor::Cross: image->setCursor(Qt::CrossCursor); break;
   }
   if (model_->CurrentPage() == Page::Messen) model_->Move(position, image->size());
 }
 
-void TfrmChild::ImageReleased(child::ScanImage* image, QPoint position, Qt::MouseButton button) {
+void TfrmChild::ImageReleased(ScanImage* image, QPoint position, Qt::MouseButton button) {
   if (image != PageImage()) return;
   model_->Release(position, image->size(), button);
 }
@@ -818,7 +815,7 @@ bool TfrmChild::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmChild::OpenZoom(QPoint position) {
   zoomTimer_->stop();
-  const child::ZoomStart start = model_->PrepareZoom(position, img0_->size());
+  const ZoomStart start = model_->PrepareZoom(position, img0_->size());
   {
     TfrmZoom zoom(start.picture, start.centre, context_.settings.Language, this);
     zoom.exec();
@@ -916,4 +913,4 @@ void TfrmChild::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-}  // namespace zep
+}  // namespace zep::child

@@ -32,13 +32,11 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
-namespace zep {
+namespace zep::child {
 
-namespace child {
 class ArrowPad;
 class ScanImage;
 class StretchedImage;
-}  // namespace child
 
 class TfrmChild : public QWidget {
   Q_OBJECT
@@ -46,10 +44,10 @@ class TfrmChild : public QWidget {
   // Created by the main window for the scan the current record holds: caption, SeriesIndex
   // (-1 for scans of the browser) and ScanPath as the open-scans list holds it.
   TfrmChild(const ViewerContext& context, const QString& caption, int seriesIndex, const QString& scanPath,
-            child::ViewerHost* host = nullptr, QWidget* parent = nullptr);
+            ViewerHost* host = nullptr, QWidget* parent = nullptr);
   ~TfrmChild() override;
 
-  child::ChildModel& Model() { return *model_; }
+  ChildModel& Model() { return *model_; }
   const QString& ScanPath() const { return model_->ScanPath(); }
   int SeriesIndex() const { return model_->SeriesIndex(); }
 
@@ -59,7 +57,7 @@ class TfrmChild : public QWidget {
   // Closes the viewer (its MDI window when it has one).
   void CloseViewer();
   // The scan-loop dialog's model while the dialog is open (for the window tests).
-  child::ScanLoopModel& ScanLoop() { return *loop_; }
+  ScanLoopModel& ScanLoop() { return *loop_; }
 
   // The scan data dialog's OK (the patient data module): saves and sets the caption.
   bool ApplyEditedPatientData(const TPatientData& data);
@@ -91,7 +89,7 @@ class TfrmChild : public QWidget {
   void BuildHeaderPanels();
   void BuildPages();
   // A page's image with its two rulers.
-  QWidget* BuildImagePanel(int index, child::ScanImage*& image, QWidget* parent);
+  QWidget* BuildImagePanel(int index, ScanImage*& image, QWidget* parent);
   QWidget* BuildBPage();
   QWidget* BuildAPage();
   QWidget* BuildMessenPage();
@@ -114,12 +112,12 @@ class TfrmChild : public QWidget {
   void ShowLabels();
   void ShowReadouts();
   void ShowPage(int page);
-  child::ScanImage* PageImage() const;
+  ScanImage* PageImage() const;
 
   // controls → model
-  void ImagePressed(child::ScanImage* image, QPoint position, Qt::MouseButton button);
-  void ImageMoved(child::ScanImage* image, QPoint position, Qt::MouseButtons buttons);
-  void ImageReleased(child::ScanImage* image, QPoint position, Qt::MouseButton button);
+  void ImagePressed(ScanImage* image, QPoint position, Qt::MouseButton button);
+  void ImageMoved(ScanImage* image, QPoint position, Qt::MouseButtons buttons);
+  void ImageReleased(ScanImage* image, QPoint position, Qt::MouseButton button);
   bool HandleKey(QKeyEvent* event);
   void OpenZoom(QPoint position);
   void OpenAdjustmentDialog();
@@ -129,9 +127,9 @@ class TfrmChild : public QWidget {
   void WriteScreenshot();
 
   ViewerContext context_;
-  std::unique_ptr<child::ChildModel> model_;
-  std::unique_ptr<child::ScanLoopModel> loop_;
-  child::TumorPanelModel tumor_;
+  std::unique_ptr<ChildModel> model_;
+  std::unique_ptr<ScanLoopModel> loop_;
+  TumorPanelModel tumor_;
   bool closing_ = false;
 
   // toolbar and header
@@ -149,18 +147,18 @@ class TfrmChild : public QWidget {
 
   // pages
   QTabWidget* pctrlMain_ = nullptr;
-  child::ScanImage* img0_ = nullptr;
-  child::ScanImage* img1_ = nullptr;
-  child::ScanImage* img2_ = nullptr;
-  std::map<QString, child::StretchedImage*> rulers_;
-  child::StretchedImage* img1ColPal_ = nullptr;
+  ScanImage* img0_ = nullptr;
+  ScanImage* img1_ = nullptr;
+  ScanImage* img2_ = nullptr;
+  std::map<QString, StretchedImage*> rulers_;
+  StretchedImage* img1ColPal_ = nullptr;
   QSplitter* splitter1_ = nullptr;
   QCustomPlot* plotA_ = nullptr;
   QCPGraph* lineA_ = nullptr;
   QCPItemStraightLine* markerLeft_ = nullptr;
   QCPItemStraightLine* markerRight_ = nullptr;
-  child::ArrowPad* panelALines_ = nullptr;
-  child::ArrowPad* panelLines_ = nullptr;
+  ArrowPad* panelALines_ = nullptr;
+  ArrowPad* panelLines_ = nullptr;
   std::map<QString, QLabel*> readoutValues_;
   QFrame* panel2_ = nullptr;
   std::map<int, QScrollBar*> tumorBars_;
@@ -181,4 +179,4 @@ class TfrmChild : public QWidget {
   QTimer* zoomTimer_ = nullptr;
 };
 
-}  // namespace zep
+}  // namespace zep::child
