@@ -2,13 +2,13 @@
 
 #include "common/Dialogs.h"
 #include "common/Numbers.h"
+#include "common/RegularFile.h"
 #include "viewer/child/ScanLoop.h"
 #include "viewer/data/FileInfo.h"
 #include "viewer/imaging/ColourTables.h"
 #include "viewer/main/UnitGlobal.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace zep::child {
@@ -61,9 +61,10 @@ ChildModel::ChildModel(const ViewerContext& context, QString scanPath, int serie
   current.ContourSensRight = 3;
   current.DensityFrom = 10;
   current.DensityTo = 50;
-  hasX_ = QFileInfo::exists(scanPath_ + QStringLiteral("X"));
-  hasCamera_ = QFileInfo::exists(scanPath_ + QStringLiteral("1.jpg"));
-  hasLoop_ = QFileInfo::exists(LoopFramePath(scanPath_, 1));
+  // Companions are found by name: only regular files count (a FIFO would block its reader).
+  hasX_ = IsRegularFile(scanPath_ + QStringLiteral("X"));
+  hasCamera_ = IsRegularFile(scanPath_ + QStringLiteral("1.jpg"));
+  hasLoop_ = IsRegularFile(LoopFramePath(scanPath_, 1));
 }
 
 ChildModel::~ChildModel() = default;
@@ -706,7 +707,7 @@ void ChildModel::ReloadImage() {
     ReadScanFile();
     ReApply();
   }
-  if (loopFrame_ > 0 && QFileInfo::exists(LoopFramePath(scanPath_, loopFrame_))) {
+  if (loopFrame_ > 0) {
     const auto frame = ReadLoopFrame(LoopFramePath(scanPath_, loopFrame_), LoopFrameBytes(own_.TypeCode));
     if (frame) {
       CopyFrameSamples(*frame, own_);
@@ -805,7 +806,7 @@ bool ChildModel::SetXView(bool pressed) {
   const QString source = pressed ? scanPath_ + QStringLiteral("X") : scanPath_;
   QFile file(source);
   QByteArray samples;
-  if (file.open(QIODevice::ReadOnly) && file.seek(layout::kSamples)) samples = file.read(imaging::kSampleCount);
+  if (OpenRegularFile(file) && file.seek(layout::kSamples)) samples = file.read(imaging::kSampleCount);
   if (samples.size() != imaging::kSampleCount) {
     context_.dialogs.Error(LoadErrorText());
     emit buttonsChanged();

@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/FixedSlot.h"
+#include "common/RegularFile.h"
 #include "viewer/child/ChildModel.h"
 #include "viewer/data/ScanFileLayout.h"
 
@@ -17,7 +18,8 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("TfrmScanLoop", text); }
 
-bool Exists(const QString& scanPath, int n) { return QFileInfo::exists(LoopFramePath(scanPath, n)); }
+// A frame that is no regular file (a FIFO would block its reader) counts as missing.
+bool Exists(const QString& scanPath, int n) { return IsRegularFile(LoopFramePath(scanPath, n)); }
 
 QString FramePrefix(int n) { return QStringLiteral("ScanLoop-File (") + QString::number(n) + QStringLiteral(") :"); }
 
@@ -60,7 +62,7 @@ std::optional<LoopFrame> ReadLoopFrame(const QString& path, int frameBytes, Fram
     return std::nullopt;
   };
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return fail(FrameProblem::Missing);
+  if (!OpenRegularFile(file)) return fail(FrameProblem::Missing);
   const qint64 size = file.size();
   if (size < frameBytes) return fail(FrameProblem::Short);
   LoopFrame frame;
@@ -84,7 +86,7 @@ std::optional<LoopFrame> ReadLoopFrame(const QString& path, int frameBytes, Fram
 
 bool WriteMainEntry(const QString& scanPath, const QString& gain, const std::uint8_t* samples) {
   QFile old(scanPath);
-  if (!old.open(QIODevice::ReadOnly)) return false;
+  if (!OpenRegularFile(old)) return false;
   QByteArray bytes = old.readAll();
   old.close();
   if (bytes.size() < layout::kSamples + layout::kSampleBytes) return false;
@@ -232,7 +234,7 @@ bool ScanLoopModel::SaveAsMainEntry() {
 void ScanLoopModel::PanelStep(int position) {
   if (position < 0) position = HighestLoopFrame(viewer_.ScanPath());
   position = std::min(position, kLoopFrameLimit);
-  if (position > 0 && !QFileInfo::exists(LoopFramePath(viewer_.ScanPath(), position))) position = 0;
+  if (position > 0 && !Exists(viewer_.ScanPath(), position)) position = 0;
   state_.position = position;
   // A frame that cannot be shown leaves the picture as it was, and says so.
   if (!Load(position, false) && position > 0) dialogs_.Warning(problem_);

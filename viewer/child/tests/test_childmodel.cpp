@@ -10,6 +10,7 @@
 
 #include <QSignalSpy>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <gmock/gmock.h>
 
@@ -894,6 +895,22 @@ TEST_F(ScanLoopTest, CountingStopsAtTheFirstGapAndTheHighestFrameSkipsIt) {
   EXPECT_EQ(HighestLoopFrame(scan), 5);
   EXPECT_EQ(LoopFrameBytes(ScanType::XPair), 786432);
   EXPECT_EQ(LoopFrameBytes(ScanType::Scan), 393216);
+}
+
+TEST_F(ScanLoopTest, AFrameThatIsNoRegularFileCountsAsMissing) {
+  const auto model = OpenPattern("loop.d4w");
+  WriteFrame(model->ScanPath(), 1);
+  // A FIFO would block whoever opens it for reading.
+  ASSERT_EQ(mkfifo(LoopFramePath(model->ScanPath(), 2).toLocal8Bit().constData(), 0600), 0);
+  EXPECT_EQ(CountLoopFrames(model->ScanPath()), 1);
+  EXPECT_EQ(HighestLoopFrame(model->ScanPath()), 1);
+  FrameProblem why = FrameProblem::None;
+  EXPECT_FALSE(ReadLoopFrame(LoopFramePath(model->ScanPath(), 2), 393216, &why));
+  EXPECT_EQ(why, FrameProblem::Missing);
+  ScanLoopModel loop(*model, dialogs);
+  loop.PanelStep(2);
+  EXPECT_EQ(model->LoopFrame(), 0);
+  EXPECT_EQ(OwnSamples(*model), PatternPicture());
 }
 
 TEST_F(ScanLoopTest, FrameTextsFollowTheFileLength) {
