@@ -1,7 +1,9 @@
 #pragma once
 // The program-wide state of the main program: the settings, the colour tables, the image
-// adjustment switches and the dictionary. The program's entry keeps one for the whole run and
-// hands it to the windows as a ViewerContext; nothing else owns any of it.
+// adjustment switches, the dictionary, the current scan record and the viewers' switches. The
+// program's entry keeps one for the whole run and hands it to the windows as a ViewerContext;
+// nothing else owns any of it.
+#include "viewer/data/PicInfo.h"
 #include "viewer/imaging/Adjustment.h"
 #include "viewer/imaging/ColourTables.h"
 #include "viewer/main/Language.h"
@@ -26,6 +28,8 @@ class ProgramState {
   imaging::ColourTables tables;
   imaging::AdjustmentSettings adjustment;
   TDictionary dictionary;
+  TPicInfo current;
+  ViewerSwitches viewer;
 };
 
 }  // namespace zep

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -175,7 +176,8 @@ TfrmMain::TfrmMain(const ViewerContext& context, const QString& commandLineScan,
     : QMainWindow(parent),
       context_(context),
       model_(context.settings, context.paths),
-      commandLineScan_(commandLineScan) {
+      commandLineScan_(commandLineScan),
+      viewers_(context.dialogs, context.settings.StandardFarbscala) {
   setObjectName(QStringLiteral("frmMain"));
   qApp->installEventFilter(new TToolTipPause(this));
 
@@ -196,6 +198,7 @@ TfrmMain::TfrmMain(const ViewerContext& context, const QString& commandLineScan,
   body->addWidget(pnlRight_);
   column->addLayout(body, 1);
   setCentralWidget(central);
+  ConnectViewers();
 
   ShowColourBar(context_.settings.StandardFarbscala);
   setWindowTitle(context_.settings.WindowTitle);
@@ -250,12 +253,10 @@ void TfrmMain::BuildStandardSizePanel() {
   pnlStandardSize_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(pnlStandardSize_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { mnuStandardSize_->popup(pnlStandardSize_->mapToGlobal(at)); });
-  // Arranging viewers comes with the viewer windows.
-  pnlStandardSize_->setEnabled(false);
 }
 
-// Tiling comes with the viewer windows, the configuration and the scan start with their
-// dialogs; until then their panels are there but disabled.
+// The configuration and the scan start come with their dialogs; until then their panels are
+// there but disabled. The tiling panels work while viewers are open (MainViewers.cpp).
 void TfrmMain::BuildTileConfigAndStartPanels() {
   const auto iconPanel = [this](const char* name, TitleIcon icon) {
     auto* panel = new TIconPanel(QString::fromLatin1(name), pnlTitle_);
@@ -442,16 +443,16 @@ void TfrmMain::OpenStartFolder() {
   if (QFileInfo(folder).isDir()) browser_->OpenFolder(folder);
 }
 
-// The scan named on the command line: its folder listed, its row selected.
+// The scan named on the command line: its folder listed, its row selected and opened.
 void TfrmMain::SelectCommandLineScan() {
   const QFileInfo scan(commandLineScan_);
   const QString folder = scan.absoluteDir().exists() ? scan.absolutePath() : context_.settings.DataPath;
   const QString path = scan.absoluteFilePath();
   browser::BrowserModel& model = browser_->Model();
   auto* once = new QObject(this);
-  connect(&model, &browser::BrowserModel::listingFinished, once, [&model, path, once] {
-    model.FindRow(path);
+  connect(&model, &browser::BrowserModel::listingFinished, once, [this, &model, path, once] {
     once->deleteLater();
+    if (model.FindRow(path)) OpenListRow(model.FocusedRow());
   });
   setWindowState(Qt::WindowNoState);
   browser_->OpenFolder(folder);
@@ -523,6 +524,8 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pnlTitle_ && event->type() == QEvent::Resize) LayoutTitle();
+  if (watched == pnlColourScale_ && event->type() == QEvent::MouseButtonRelease)
+    ColourBarClicked(static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
   return QMainWindow::eventFilter(watched, event);
 }
 
