@@ -64,6 +64,7 @@ struct TPanelState {
   bool horizontal = false;
   bool doubleQuality = false;
   bool serviceMode = false;
+  int hardwareType = 0;
   bool operator==(const TPanelState&) const = default;
 };
 
@@ -180,6 +181,7 @@ class TAcquisition {
   bool ScannerLost() const { return scannerLost_; }
   const imaging::ColourTables& ColourTables() const { return tables_; }
   TZEP& Zep() { return ctx_.zep; }
+  IDialogs& Dialogs() { return ctx_.dialogs; }
   IScanClock& ScanClock() { return ctx_.clock; }
   std::function<void()> ProcessEvents() const { return ctx_.processEvents; }
   QString WorkingFolder() const { return ctx_.programFolder; }
