@@ -1,5 +1,7 @@
 #include "scan/AcquisitionHost.h"
 
+#include "scan/ThreadPriority.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -52,7 +54,7 @@ AcquisitionHost::AcquisitionHost(IHrx& hrx, IDialogs& dialogs, QString programFo
       this});
   thread_.start();
   // The scan loop's timing matters more than the windows' paint.
-  thread_.setPriority(QThread::HighPriority);
+  QMetaObject::invokeMethod(worker_, [] { RaiseTimingPriority(); }, Qt::QueuedConnection);
 }
 
 AcquisitionHost::~AcquisitionHost() { Shutdown(); }
