@@ -12,6 +12,7 @@
 #include "scan/windows/TfrmMotorControl.h"
 #include "scan/windows/TouchPanel.h"
 #include "scan/windows/UnitMain.h"
+#include "scan/testing/TestFiles.h"
 #include "testing/FakeDialogs.h"
 #include "usbdev/Simulator.h"
 #include "viewer/data/PicInfo.h"
@@ -34,6 +35,7 @@
 
 using namespace zep;
 using namespace zep::scan;
+using scan::testing::WriteFile;
 using namespace std::chrono_literals;
 
 namespace {
@@ -46,12 +48,6 @@ QApplication& App() {
   return *app;
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
 
 void Snapshot(QWidget& window, const QString& name) {
   const QString folder = qEnvironmentVariable("ZEP_BIN_DIR") + QStringLiteral("/../snapshots");
@@ -365,4 +361,24 @@ TEST_F(ScanWindows, TheMotorControlMovesTheCarriageAndShowsTheSwitches) {
   dialog.accept();
   host->Post([](TAcquisition& e) { e.EndLiveA(std::nullopt); });
   ASSERT_TRUE(WaitFor(AcquisitionState::Idle));
+}
+
+TEST_F(ScanWindows, TheLanguageSettingPicksTheDictionary) {
+  struct Case {
+    const char* language;
+    const char* save;
+    const char* standard;
+  };
+  // English and Spanish have no dictionary of the acquisition program: they see the German texts.
+  for (const Case c : {Case{"3", "Salva", "salva come standard"}, Case{"7", "Enregistrer", "enregistrer par défaut"},
+                       Case{"1", "Speichern", "als Standard speichern"}, Case{"5", "Speichern", "als Standard speichern"}}) {
+    Open(QByteArray("[Misc]\r\nLanguage=") + c.language + "\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Find(window.get(), "pnlSpeichern")->Caption() == QString::fromUtf8(c.save); },
+                                3000))
+        << c.language << ": " << Find(window.get(), "pnlSpeichern")->Caption().toStdString();
+    EXPECT_EQ(Find(window.get(), "pnlStandard")->Caption(), QString::fromUtf8(c.standard)) << c.language;
+    EXPECT_EQ(Find(window.get(), "pnlStart")->Caption(), "START");
+    window.reset();
+    host.reset();
+  }
 }

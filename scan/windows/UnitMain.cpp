@@ -6,8 +6,10 @@
 #include "scan/windows/TfrmDebugWindow.h"
 #include "scan/windows/TfrmLiveA.h"
 #include "scan/windows/TouchPanel.h"
+#include "viewer/main/Language.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGridLayout>
@@ -109,6 +111,7 @@ TfrmMain::TfrmMain(AcquisitionHost& host, IDialogs& dialogs, QString programFold
     close();
   });
   connect(&host_, &AcquisitionHost::debugWindowRequested, this, [this] { OpenDebugWindow(true); });
+  connect(&host_, &AcquisitionHost::languageRequested, this, &TfrmMain::ApplyLanguage);
   connect(&host_, &AcquisitionHost::debugLine, this, [this](const QString& source, const QString& text) {
     if (debugWindow_) debugWindow_->Write(source, text);
   });
@@ -121,6 +124,7 @@ TfrmMain::TfrmMain(AcquisitionHost& host, IDialogs& dialogs, QString programFold
 
 TfrmMain::~TfrmMain() {
   host_.askSlowPc = nullptr;
+  if (dictionaryInstalled_) QCoreApplication::removeTranslator(&dictionary_);
   if (debugWindow_) delete debugWindow_.data();
 }
 
@@ -318,6 +322,15 @@ void TfrmMain::RetranslateUi() {
   pnlSpeichern_->SetCaption(tr("Speichern"));
   pnlVerwerfen_->SetCaption(tr("Verwerfen"));
   rulerDepth_->setToolTip(tr("1 ganzer Balken (schwarz od. weiss) = 1 mm"));
+}
+
+void TfrmMain::ApplyLanguage(int language) {
+  if (dictionaryInstalled_) QCoreApplication::removeTranslator(&dictionary_);
+  dictionaryInstalled_ = false;
+  // The same language numbers as the main program's setting; 1 stands for the German texts.
+  if (language == 1) return;
+  if (dictionary_.load(QStringLiteral(":/i18n/zep4100scan_") + DictionaryLocale(language)))
+    dictionaryInstalled_ = QCoreApplication::installTranslator(&dictionary_);
 }
 
 void TfrmMain::changeEvent(QEvent* event) {

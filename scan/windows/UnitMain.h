@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPointer>
+#include <QTranslator>
 #include <map>
 
 class QLabel;
@@ -87,6 +88,9 @@ class TfrmMain : public QDialog {
   void OpenLiveA();
   void ShowRangeMenu(const QPoint& globalPos);
   bool HandleShortcut(QKeyEvent* key);
+  // The dictionary of a dictionary language (1 German, the texts of the code; 2 Russian,
+  // 3 Italian, 4 Polish, 6 Chinese, 7 French).
+  void ApplyLanguage(int language);
 
   AcquisitionHost& host_;
   IDialogs& dialogs_;
@@ -125,6 +129,8 @@ class TfrmMain : public QDialog {
   QAction* actHorizontal_ = nullptr;
   QAction* actDouble_ = nullptr;
   QPointer<TfrmDebugWindow> debugWindow_;
+  QTranslator dictionary_;
+  bool dictionaryInstalled_ = false;
 };
 
 }  // namespace zep::scan
