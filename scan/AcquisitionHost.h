@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QObject>
 #include <QThread>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -99,7 +100,8 @@ class AcquisitionHost final : public QObject, private IAcquisitionView {
   ThreadDialogs dialogs_;
   std::unique_ptr<TAcquisition> engine_;
   TPanelState panels_;
-  bool shutDown_ = false;
+  // Read by Post, which the live A-scan dialog also calls from the engine's thread.
+  std::atomic<bool> shutDown_{false};
 };
 
 }  // namespace zep::scan
