@@ -161,9 +161,9 @@ TEST_F(ScanWindows, TheMainWindowCarriesItsControlsByName) {
   EXPECT_EQ(Find<QLabel>(window.get(), "lblTGCDepth")->text(), "8");
   EXPECT_EQ(window->windowTitle(), " ZEP Kutoscanning75.2S 2.06");
   EXPECT_NE(window->findChild<QWidget*>("img2"), nullptr);
-  EXPECT_NE(window->findChild<QWidget*>("imgRulerDepth"), nullptr);
-  EXPECT_EQ(Find<RulerView>(window.get(), "imgRulerDepth")->Bitmap().width(), 7900);
-  EXPECT_EQ(Find<RulerView>(window.get(), "imgRulerLateral")->Bitmap().width(), 12800);
+  // Depth along the bottom (8 mm: 7900 µm per 1000 samples), the 12.8 mm across on the left.
+  EXPECT_EQ(Find<RulerView>(window.get(), "imgRulerBottom")->Bitmap().width(), 7900);
+  EXPECT_EQ(Find<RulerView>(window.get(), "imgRulerLeft")->Bitmap().width(), 12800);
   Snapshot(*window, "frmScanMain");
 
   // A depth, the gain and the TGC from the panels.
@@ -229,6 +229,8 @@ TEST_F(ScanWindows, TheRangeMenuTurnsTheImage) {
   Click(Find(window.get(), "pnlStart"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return images >= 1; }, 10000));
   EXPECT_EQ(Find<LiveImageView>(window.get(), "img2")->Image().size(), QSize(384, 1024));
+  EXPECT_EQ(Find<RulerView>(window.get(), "imgRulerLeft")->Bitmap().width(), 7900);
+  EXPECT_EQ(Find<RulerView>(window.get(), "imgRulerBottom")->Bitmap().width(), 12800);
   Click(Find(window.get(), "pnlStopp"));
   ASSERT_TRUE(WaitFor(AcquisitionState::Idle));
 }

@@ -156,14 +156,13 @@ QWidget* TfrmMain::BuildImageArea() {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(2);
   img2_ = new LiveImageView(area);
-  rulerLateral_ = new RulerView(Qt::Vertical, area);
-  rulerLateral_->setObjectName(QStringLiteral("imgRulerLateral"));
-  rulerLateral_->SetBitmap(RulerBitmap(12800, true));
-  rulerDepth_ = new RulerView(Qt::Horizontal, area);
-  rulerDepth_->setObjectName(QStringLiteral("imgRulerDepth"));
-  grid->addWidget(rulerLateral_, 0, 0);
+  rulerLeft_ = new RulerView(Qt::Vertical, area);
+  rulerLeft_->setObjectName(QStringLiteral("imgRulerLeft"));
+  rulerBottom_ = new RulerView(Qt::Horizontal, area);
+  rulerBottom_->setObjectName(QStringLiteral("imgRulerBottom"));
+  grid->addWidget(rulerLeft_, 0, 0);
   grid->addWidget(img2_, 0, 1);
-  grid->addWidget(rulerDepth_, 1, 1);
+  grid->addWidget(rulerBottom_, 1, 1);
   return area;
 }
 
@@ -321,7 +320,7 @@ void TfrmMain::RetranslateUi() {
   pnlStandard_->SetCaption(tr("als Standard speichern"));
   pnlSpeichern_->SetCaption(tr("Speichern"));
   pnlVerwerfen_->SetCaption(tr("Verwerfen"));
-  rulerDepth_->setToolTip(tr("1 ganzer Balken (schwarz od. weiss) = 1 mm"));
+  for (RulerView* r : {rulerLeft_, rulerBottom_}) r->setToolTip(tr("1 ganzer Balken (schwarz od. weiss) = 1 mm"));
 }
 
 void TfrmMain::ApplyLanguage(int language) {
@@ -400,7 +399,11 @@ void TfrmMain::ApplyPanels(const TPanelState& s) {
 }
 
 void TfrmMain::UpdateRulers(const TPanelState& s) {
-  rulerDepth_->SetBitmap(RulerBitmap(s.depthScale));
+  // The depth runs along the image's width, or down it in the turned B-scan.
+  static const QImage lateral = RulerBitmap(12800, true);
+  const bool turned = s.horizontal && s.picType == ptB;
+  (turned ? rulerLeft_ : rulerBottom_)->SetBitmap(RulerBitmap(s.depthScale));
+  (turned ? rulerBottom_ : rulerLeft_)->SetBitmap(lateral);
 }
 
 void TfrmMain::ShowImage(const QImage& image) { img2_->SetImage(image); }

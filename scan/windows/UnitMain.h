@@ -100,8 +100,8 @@ class TfrmMain : public QDialog {
   bool terminated_ = false;
 
   LiveImageView* img2_ = nullptr;
-  RulerView* rulerDepth_ = nullptr;
-  RulerView* rulerLateral_ = nullptr;
+  RulerView* rulerLeft_ = nullptr;
+  RulerView* rulerBottom_ = nullptr;
   QLabel* lblRange1_ = nullptr;
   QLabel* lblRange2_ = nullptr;
   std::map<int, TouchPanel*> depthPanels_;
