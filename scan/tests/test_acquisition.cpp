@@ -5,6 +5,7 @@
 #include "scan/TAcquisition.h"
 
 #include "scan/HandOff.h"
+#include "scan/testing/PreparedScan.h"
 #include "scan/testing/ScanDoubles.h"
 #include "scan/testing/TestFiles.h"
 #include "testing/FakeDialogs.h"
@@ -54,11 +55,7 @@ class Acquisition : public ::testing::Test {
  protected:
   Acquisition() {
     folder = dir.path();
-    QDir().mkpath(folder + "/Data");
-    TPicInfo pic;
-    pic.Name = QStringLiteral("Muster");
-    scanPath = pic.CreateScanFile(folder + "/Data", 7, QStringLiteral("Probe"));
-    pic.SaveScanInfo();
+    scanPath = scan::testing::PreparedScan(folder + "/Data");
   }
 
   QString SettingsPath() const { return folder + "/config/zep4100_cfg.ini"; }

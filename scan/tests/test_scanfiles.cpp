@@ -8,6 +8,7 @@
 #include "scan/ScanTables.h"
 #include "scan/THashSaver.h"
 
+#include "scan/testing/PreparedScan.h"
 #include "scan/testing/TestFiles.h"
 #include "testing/FakeDialogs.h"
 #include "viewer/data/FileInfo.h"
@@ -44,15 +45,9 @@ QStringList Lines(const QString& path) {
 }
 
 
-// A scan file as the main program prepares it: header only, samples zero.
 QString PreparedScan(const QString& folder) {
   FakeDialogs dialogs;
-  TPicInfo pic;
-  pic.Name = QStringLiteral("Muster");
-  pic.Vorname = QStringLiteral("Erika");
-  const QString path = pic.CreateScanFile(folder, 7, QStringLiteral("Probe"));
-  pic.SaveScanInfo();
-  return path;
+  return scan::testing::PreparedScan(folder);
 }
 
 std::vector<std::uint8_t> Ramp() {

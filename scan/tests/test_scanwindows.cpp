@@ -5,6 +5,7 @@
 #include "scan/AcquisitionHost.h"
 #include "scan/HandOff.h"
 #include "scan/LiveAModel.h"
+#include "scan/testing/PreparedScan.h"
 #include "scan/testing/ScanDoubles.h"
 #include "scan/windows/ScanDialogs.h"
 #include "scan/windows/TfrmDebugWindow.h"
@@ -60,11 +61,7 @@ class ScanWindows : public ::testing::Test {
   void SetUp() override {
     App();
     folder = dir.path();
-    QDir().mkpath(folder + "/Data");
-    TPicInfo pic;
-    pic.Name = QStringLiteral("Muster");
-    scanPath = pic.CreateScanFile(folder + "/Data", 1, QStringLiteral("Probe"));
-    pic.SaveScanInfo();
+    scanPath = zep::scan::testing::PreparedScan(folder + "/Data", 1);
     WriteFile(folder + "/config/appl_cal.cfg", "[A-17]\r\nPostTrigger=11\r\n");
     // The colour tables of the build, so that the pictures show the scan.
     for (const char* table : {"zepini.ovl", "zepini12.ovl"})

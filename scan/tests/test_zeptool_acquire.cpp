@@ -2,6 +2,7 @@
 // program folder prepared as the main program leaves it; the stored scan read back by
 // zeptool info and the data library.
 #include "scan/HandOff.h"
+#include "scan/testing/PreparedScan.h"
 #include "scan/testing/TestFiles.h"
 #include "testing/FakeDialogs.h"
 #include "viewer/data/FileInfo.h"
@@ -31,12 +32,8 @@ class ZeptoolAcquire : public ::testing::Test {
  protected:
   ZeptoolAcquire() {
     home = dir.path();
-    QDir().mkpath(home + "/Data");
     FakeDialogs dialogs;
-    TPicInfo pic;
-    pic.Name = QStringLiteral("Muster");
-    scan = pic.CreateScanFile(home + "/Data", 3, QStringLiteral("Probe"));
-    pic.SaveScanInfo();
+    scan = zep::scan::testing::PreparedScan(home + "/Data", 3);
     WriteFile(home + "/config/zep4100_cfg.ini", "[Misc]\r\nADBoardType=115\r\n");
     const IniFile handOff(home + "/config/zep4100_cfg.ini");
     handoff::WriteApplicator(handOff, "A-17", "Sonde 22 MHz", "B");
