@@ -32,6 +32,20 @@ for item in "$bin"/*; do
   fi
 done
 
+# The acquisition program is looked for in the program folder, which is the demo folder here.
+if [ -x "$bin/zep4100scan_115" ] && [ ! -e "$demo/zep4100scan_115" ]; then
+  ln -s "$bin/zep4100scan_115" "$demo/zep4100scan_115"
+fi
+# The simulated skin lies in the record at post-trigger 11: every demo applicator without a
+# calibration of its own gets that one.
+if [ -f "$demo/config/appl_list.cfg" ]; then
+  sed -n 's/^\[\(.*\)\]\r\{0,1\}$/\1/p' "$demo/config/appl_list.cfg" | while IFS= read -r serial; do
+    if ! tr -d '\r' < "$demo/config/appl_cal.cfg" 2>/dev/null | grep -qxF "[$serial]"; then
+      printf '[%s]\r\nCalibrated=1\r\nPostTrigger=11\r\n' "$serial" >> "$demo/config/appl_cal.cfg"
+    fi
+  done
+fi
+
 # The phantom files are made again only when this script or zeptool's formats changed.
 stamp=$( { cat "$0"; "$zeptool" phantom --help; } 2>/dev/null | sha256sum | cut -d' ' -f1)
 if [ -f "$demo/.demo-data" ] && [ "$(cat "$demo/.demo-data")" = "$stamp" ]; then
