@@ -19,14 +19,6 @@ using data::SlotWriter;
 namespace L = layout;
 namespace O = layout::old;
 
-namespace {
-
-// More slices than any series holds would only exhaust the memory: the load then fails as it
-// would when the memory cannot be had.
-constexpr int kMaxSlices = 256;
-
-}  // namespace
-
 T3DPicInfo::T3DPicInfo() { Clear(); }
 
 void T3DPicInfo::Clear() {
