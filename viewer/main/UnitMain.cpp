@@ -12,6 +12,7 @@
 #include "viewer/main/UnitHelp.h"
 
 #include <QAction>
+#include <QMdiSubWindow>
 #include <QDir>
 #include <QApplication>
 #include <QCloseEvent>
@@ -209,7 +210,14 @@ TfrmMain::TfrmMain(const ViewerContext& context, const QString& commandLineScan,
   RetranslateUi();
 }
 
-TfrmMain::~TfrmMain() = default;
+// The viewers close with the client area after this object is gone: they must not call back
+// into it.
+TfrmMain::~TfrmMain() {
+  if (!mdiClient_) return;
+  mdiClient_->disconnect(this);
+  for (QMdiSubWindow* window : mdiClient_->subWindowList())
+    if (window->widget()) window->widget()->disconnect(this);
+}
 
 // Left to right, as the panels stand in the title panel.
 void TfrmMain::BuildTitlePanel() {
