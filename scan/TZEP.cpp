@@ -125,16 +125,18 @@ std::int16_t TZEP::SetStep(int kind, int step) {
   return 0;
 }
 
-TZEP::StartUp TZEP::HardwareStartUp() {
+TZEP::StartUp TZEP::HardwareStartUp() { return HardwareStartUp(Dialogs()); }
+
+TZEP::StartUp TZEP::HardwareStartUp(IDialogs& dialogs) {
   if (InitHardware() > 0) {
-    Dialogs().Error(QString::fromUtf8(kHardwareNotInitializedMessage));
+    dialogs.Error(QString::fromUtf8(kHardwareNotInitializedMessage));
     return StartUp::NotInitialized;
   }
   std::uint32_t identification = 0;
   ReadIdentification(identification);
   hardwareType_ = identification >> 24;
   if (hardwareType_ != kHardwareType) {
-    Dialogs().Error(QString::fromUtf8(kHardwareIncompatibleMessage));
+    dialogs.Error(QString::fromUtf8(kHardwareIncompatibleMessage));
     return StartUp::Incompatible;
   }
   SetAcquisition(false);

@@ -10,6 +10,8 @@
 
 namespace zep {
 
+class IDialogs;
+
 // A transfer to or from the scanner failed. The text is the whole message the user sees.
 class ZepError : public std::runtime_error {
  public:
@@ -81,6 +83,7 @@ class TZEP {
   // off, buttons acknowledged. NotInitialized and Incompatible have shown their message; the
   // program then ends.
   StartUp HardwareStartUp();
+  StartUp HardwareStartUp(IDialogs& dialogs);
 
  private:
   void Send(std::uint16_t command);

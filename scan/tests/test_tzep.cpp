@@ -7,6 +7,7 @@
 #include "usbdev/Device.h"
 #include "usbdev/Simulator.h"
 #include "usbdev/testing/RecordingTransport.h"
+#include "scan/testing/ScanDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,26 +21,11 @@
 
 using namespace zep;
 using hrx::testing::RecordingTransport;
+using scan::testing::DeviceHrx;
 using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;
 
 namespace {
-
-// The library's device object behind the four functions the scanner object imports.
-class DeviceHrx final : public IHrx {
- public:
-  explicit DeviceHrx(std::unique_ptr<hrx::Transport> t) : device(std::move(t)) {}
-  std::int16_t Init(char* buffer, std::int16_t length) override {
-    initLengths.push_back(length);
-    return device.Init(buffer, length);
-  }
-  std::int16_t WriteSimple(std::int32_t c, std::uint32_t v) override { return device.WriteSimple(c, v); }
-  std::int16_t ReadSimple(std::int32_t c, std::uint32_t* v) override { return device.ReadSimple(c, v); }
-  std::int16_t GetAScan(std::uint16_t p, std::uint8_t* b) override { return device.GetAScan(p, b); }
-
-  hrx::Device device;
-  std::vector<std::int16_t> initLengths;
-};
 
 Bytes Word(std::uint32_t v) {
   return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
