@@ -1,6 +1,7 @@
 #include "Numbers.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -63,6 +64,16 @@ std::optional<double> ParseFloatFile(QStringView text, QChar systemSeparator) {
 
 QString FormatFloat(double value, QChar decimalSeparator) {
   QString text = QString::number(value, 'g', 15);
+  if (decimalSeparator != u'.') text.replace(u'.', decimalSeparator);
+  return text;
+}
+
+QString FormatFixed(double value, int decimals, QChar decimalSeparator) {
+  char buffer[400];
+  const auto result = std::isfinite(value)
+                          ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
+                          : std::to_chars_result{buffer, std::errc::invalid_argument};
+  QString text = result.ec == std::errc() ? QString::fromLatin1(buffer, result.ptr - buffer) : QStringLiteral("0");
   if (decimalSeparator != u'.') text.replace(u'.', decimalSeparator);
   return text;
 }

@@ -27,6 +27,11 @@ std::optional<double> ParseFloatFile(QStringView text, QChar systemSeparator = S
 // with the given decimal separator.
 QString FormatFloat(double value, QChar decimalSeparator = SystemDecimalSeparator());
 
+// "%.nf" as the system formats read-outs: decimals places, a value exactly halfway between two
+// texts goes to the even one at every precision (62.5 -> "62", 0.0625 -> "0.062"), any
+// magnitude prints in full; not finite values give "0".
+QString FormatFixed(double value, int decimals, QChar decimalSeparator = SystemDecimalSeparator());
+
 // round(x) of the system: nearest integer, halves to the even neighbour.
 std::int64_t RoundHalfEven(double value);
 // Truncation toward zero, where the system truncates.

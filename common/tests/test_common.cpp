@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace zep;
@@ -388,6 +389,19 @@ TEST(Numbers, RoundingHalfToEvenAndTruncation) {
     EXPECT_EQ(RoundHalfEven(c.x), c.round) << c.x;
     EXPECT_EQ(Trunc(c.x), c.trunc) << c.x;
   }
+}
+
+TEST(Numbers, FormatFixedRoundsHalvesToEven) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {{62.5, 0, "62"}, {63.5, 0, "64"}, {0.0625, 3, "0.062"}, {1399.5, 0, "1400"}, {-2.5, 0, "-2"},
+               {12.25, 1, "12.2"}, {12.35, 1, "12.3" /* 12.3499999... in binary */}, {1e20, 0, "100000000000000000000"},
+               {7, 2, "7.00"}};
+  for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals, u'.'), c.text) << c.value;
+  EXPECT_EQ(FormatFixed(1.25, 1, u','), "1,2");
+  EXPECT_EQ(FormatFixed(std::nan(""), 1, u'.'), "0");
 }
 
 TEST(Numbers, FormatFloatUsesTheGivenSeparator) {
