@@ -12,7 +12,8 @@ constexpr const char* kName = "analyze";
 
 int Analyze(const QStringList& arguments) {
   QStringList args = arguments;
-  TProgramSettings settings = LoadEvaluationSettings();
+  EvaluationSetup setup = LoadEvaluationSetup();
+  TProgramSettings& settings = setup.settings;
   const bool csv = TakeFlag(args, "--csv");
   const bool save = TakeFlag(args, "--save");
   if (!TakePairOption(args, kName, "--band", 0, 383, settings.AutoThicknessLine1, settings.AutoThicknessLine2)) return 2;
@@ -41,7 +42,7 @@ int Analyze(const QStringList& arguments) {
       imaging::RenderOptions options;
       options.switches.imageDouble = true;
       options.scanIdent = settings.ScanIdent;
-      imaging::RenderScan(scan.current, 4, settings.StandardFarbscala, picture, options);
+      imaging::RenderScan(scan.current, 4, settings.StandardFarbscala, picture, options, setup.tables);
       analysis::StoreAnalysisSlots(scan.own, scan.current, result, analysis::SlotContext{4, 0, 0, settings.MessExport});
       if (!analysis::WriteAnalysisFiles(scan.own, scan.current, result, picture, messages)) status = 1;
     }

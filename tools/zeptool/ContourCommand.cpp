@@ -56,11 +56,12 @@ std::optional<int> TakeContourOptions(QStringList& args, const TProgramSettings&
   return std::nullopt;
 }
 
-QImage MessenPicture(const TPicInfo& current, const QImage& layer, const TProgramSettings& settings) {
+QImage MessenPicture(const TPicInfo& current, const QImage& layer, const TProgramSettings& settings,
+                     const imaging::ColourTables& tables) {
   QImage scan;
   imaging::RenderOptions options;
   options.scanIdent = settings.ScanIdent;
-  imaging::RenderScan(current, current.TypeCode == ScanType::Raw16 ? 10 : 0, settings.StandardFarbscala, scan, options);
+  imaging::RenderScan(current, current.TypeCode == ScanType::Raw16 ? 10 : 0, settings.StandardFarbscala, scan, options, tables);
   QImage picture(layer.size(), QImage::Format_ARGB32);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -71,7 +72,8 @@ QImage MessenPicture(const TPicInfo& current, const QImage& layer, const TProgra
 
 int Contour(const QStringList& arguments) {
   QStringList args = arguments;
-  const TProgramSettings settings = LoadEvaluationSettings();
+  const EvaluationSetup setup = LoadEvaluationSetup();
+  const TProgramSettings& settings = setup.settings;
   ContourOptions o;
   if (const auto bad = TakeContourOptions(args, settings, o)) return *bad;
   QStringList files;
@@ -116,7 +118,7 @@ int Contour(const QStringList& arguments) {
     tool.texts.lblLinks = QString::number(scan.current.ContourSensLeft);
     tool.texts.LblRechts = QString::number(scan.current.ContourSensRight);
     if (o.save && !tool.SaveFiles(Paths().programFolder, scan.current, messages)) status = 1;
-    if (!o.picture.isEmpty() && !SavePicture(kName, MessenPicture(scan.current, layer, settings), o.picture)) status = 1;
+    if (!o.picture.isEmpty() && !SavePicture(kName, MessenPicture(scan.current, layer, settings, setup.tables), o.picture)) status = 1;
 
     const analysis::ContourPanelTexts& t = tool.texts;
     ResultRow row;

@@ -57,9 +57,8 @@ void RowPrinter::Print(const ResultRow& row) {
   std::fflush(stdout);
 }
 
-TProgramSettings LoadEvaluationSettings() {
-  LoadImagingSetup();
-  return LoadSettings(IniFile(Paths().settingsFile), Paths());
+EvaluationSetup LoadEvaluationSetup() {
+  return {LoadSettings(IniFile(Paths().settingsFile), Paths()), LoadImagingSetup().tables};
 }
 
 bool OpenForEvaluation(const char* command, const QString& path, const TProgramSettings& settings, OpenedScan& scan) {
@@ -72,7 +71,8 @@ bool OpenForEvaluation(const char* command, const QString& path, const TProgramS
   scan.own.Assign(scan.current);
   imaging::AdjustmentSettings adjustment;
   adjustment.imageFilter = settings.ScanFilter;
-  imaging::ReApplyAdjustment(scan.own, scan.current, adjustment);
+  imaging::AdjustmentWorkspace workspace;
+  imaging::ReApplyAdjustment(scan.own, scan.current, adjustment, workspace);
   return true;
 }
 

@@ -4,6 +4,7 @@
 // result row per file printed as JSON Lines or, with --csv, as a table.
 #include "common/Dialogs.h"
 #include "viewer/data/PicInfo.h"
+#include "viewer/imaging/ColourTables.h"
 #include "viewer/main/UnitGlobal.h"
 
 #include <QByteArray>
@@ -35,9 +36,13 @@ class RowPrinter {
   bool headerDone_ = false;
 };
 
-// The program folder's settings (defaults where the file lacks them) with its colour tables
-// loaded, as the main program starts.
-TProgramSettings LoadEvaluationSettings();
+// The program folder's settings (defaults where the file lacks them) and its colour tables, as
+// the main program starts.
+struct EvaluationSetup {
+  TProgramSettings settings;
+  imaging::ColourTables tables;
+};
+EvaluationSetup LoadEvaluationSetup();
 
 // A scan as a viewer holds it after its first show: own is the viewer's own copy with the
 // image adjustment re-applied (the image filter from ScanFilter), current the current scan

@@ -12,7 +12,8 @@ constexpr const char* kName = "thickness";
 
 int Thickness(const QStringList& arguments) {
   QStringList args = arguments;
-  TProgramSettings settings = LoadEvaluationSettings();
+  EvaluationSetup setup = LoadEvaluationSetup();
+  TProgramSettings& settings = setup.settings;
   const bool csv = TakeFlag(args, "--csv");
   if (!TakeIntOption(args, kName, "--start", 0, 2, settings.HautdickeStart)) return 2;
   if (!TakePairOption(args, kName, "--band", 0, 383, settings.AutoThicknessLine1, settings.AutoThicknessLine2)) return 2;

@@ -81,7 +81,8 @@ class ZeptoolAnalysis : public ::testing::Test {
     own.Assign(current);
     imaging::AdjustmentSettings adjustment;
     adjustment.imageFilter = TProgramSettings{}.ScanFilter;
-    imaging::ReApplyAdjustment(own, current, adjustment);
+    imaging::AdjustmentWorkspace workspace;
+    imaging::ReApplyAdjustment(own, current, adjustment, workspace);
   }
 
   QTemporaryDir home, data;
