@@ -68,7 +68,7 @@ class Acquisition : public ::testing::Test {
     QDir().mkpath(folder + "/Data");
     TPicInfo pic;
     pic.Name = QStringLiteral("Muster");
-    scanPath = pic.CreateScanFile(folder + "/Data", 7, QStringLiteral("Probe"));
+    scanPath = pic.CreateScanFile(SystemClock(), folder + "/Data", 7, QStringLiteral("Probe"));
     pic.SaveScanInfo();
   }
 

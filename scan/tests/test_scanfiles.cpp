@@ -61,7 +61,7 @@ QString PreparedScan(const QString& folder) {
   TPicInfo pic;
   pic.Name = QStringLiteral("Muster");
   pic.Vorname = QStringLiteral("Erika");
-  const QString path = pic.CreateScanFile(folder, 7, QStringLiteral("Probe"));
+  const QString path = pic.CreateScanFile(SystemClock(), folder, 7, QStringLiteral("Probe"));
   pic.SaveScanInfo();
   return path;
 }

@@ -33,7 +33,7 @@ class ZeptoolAcquire : public ::testing::Test {
     FakeDialogs dialogs;
     TPicInfo pic;
     pic.Name = QStringLiteral("Muster");
-    scan = pic.CreateScanFile(home + "/Data", 3, QStringLiteral("Probe"));
+    scan = pic.CreateScanFile(SystemClock(), home + "/Data", 3, QStringLiteral("Probe"));
     pic.SaveScanInfo();
     Write(home + "/config/zep4100_cfg.ini", "[Misc]\r\nADBoardType=115\r\n");
     const IniFile handOff(home + "/config/zep4100_cfg.ini");
