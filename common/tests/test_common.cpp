@@ -327,7 +327,7 @@ TEST_F(IniTest, BooleansAndFloatsAreWrittenAsTheSystemWrites) {
 }
 
 TEST_F(IniTest, EraseSectionAndForeignBytesNeverCrash) {
-  WriteAll(path(), QByteArray("[A]\r\nx=1\r\n[B]\r\ny=\xC3\xA4\x00zz\r\n\xFF\xFE[[[\r\n=\r\n", 40));
+  WriteAll(path(), QByteArray("[A]\r\nx=1\r\n[B]\r\ny=\xC3\xA4\x00zz\r\n\xFF\xFE[[[\r\n=\r\n", 34));
   IniFile ini(path());
   EXPECT_EQ(ini.ReadInteger("A", "x", 0), 1);
   ini.ReadString("B", "y", "");

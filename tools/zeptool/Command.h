@@ -24,5 +24,7 @@ bool TakeFlag(QStringList& args, const QString& flag);
 QString TakeOption(QStringList& args, const QString& option, bool* present = nullptr);
 // Reports "zeptool NAME: text" on stderr and returns 2 (usage error).
 int UsageError(const char* command, const QString& text);
+// Reports "zeptool NAME: FILE: why" on stderr and returns 1: a file that cannot be used, and why.
+int FileError(const char* command, const QString& path, const QString& why);
 
 }  // namespace zep::tool

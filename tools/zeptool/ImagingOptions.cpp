@@ -4,10 +4,12 @@
 #include "common/Numbers.h"
 #include "common/ProgramFolder.h"
 #include "tools/zeptool/Command.h"
+#include "viewer/data/LoadFailure.h"
 #include "viewer/imaging/ColourTables.h"
 #include "viewer/main/UnitGlobal.h"
 
 #include <QFileInfo>
+#include <QImageWriter>
 #include <cstdio>
 
 namespace zep::tool {
@@ -129,7 +131,9 @@ bool LoadScan(const char* command, const QString& path, TPicInfo& pic) {
     case ScanType::OldFormat:
     case ScanType::Raw16:
     case ScanType::XPair:
-      return pic.LoadFromFile(info);
+      if (pic.LoadFromFile(info)) return true;
+      FileError(command, path, data::WhyNotLoaded(info));
+      return false;
     case ScanType::Series:
     case ScanType::OldSeries:
       std::fprintf(stderr, "zeptool %s: %s is a 3D series; use render-series or cview\n", command,
@@ -151,7 +155,9 @@ bool LoadSeriesFile(const char* command, const QString& path, T3DPicInfo& series
     std::fprintf(stderr, "zeptool %s: %s is not a 3D series\n", command, path.toUtf8().constData());
     return false;
   }
-  return series.LoadSeries(info, false);
+  if (series.LoadSeries(info, false)) return true;
+  FileError(command, path, data::WhyNotLoaded(info));
+  return false;
 }
 
 TPicInfo SliceAsScan(const T3DPicInfo& series, int slice) {
@@ -176,10 +182,9 @@ int OpenAsViewer(TPicInfo& current, const ViewerOptions& o) {
 }
 
 bool SavePicture(const char* command, const QImage& image, const QString& path) {
-  if (image.isNull() || !image.save(path)) {
-    std::fprintf(stderr, "zeptool %s: cannot write %s\n", command, path.toUtf8().constData());
-    return false;
-  }
+  if (image.isNull()) return FileError(command, path, QStringLiteral("not written: the picture is empty")), false;
+  QImageWriter writer(path);
+  if (!writer.write(image)) return FileError(command, path, QStringLiteral("cannot write: ") + writer.errorString()), false;
   return true;
 }
 

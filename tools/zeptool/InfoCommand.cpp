@@ -2,6 +2,7 @@
 #include "tools/zeptool/Command.h"
 #include "tools/zeptool/JsonWriter.h"
 
+#include "viewer/data/LoadFailure.h"
 #include "viewer/data/PicInfo.h"
 #include "viewer/data/PicInfo3D.h"
 
@@ -97,10 +98,13 @@ QByteArray SeriesJson(const T3DPicInfo& s) {
   return j.Finish();
 }
 
-bool WriteBytes(const QString& path, const void* data, std::size_t size) {
+// Empty, or why the bytes could not be written.
+QString WriteBytes(const QString& path, const void* data, std::size_t size) {
   QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-         file.write(static_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+      file.write(static_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size))
+    return {};
+  return QStringLiteral("cannot write: ") + file.errorString();
 }
 
 int Info(const QStringList& arguments) {
@@ -130,7 +134,7 @@ int Info(const QStringList& arguments) {
   T3DPicInfo series;
   if (info.Type == ScanType::Series || info.Type == ScanType::OldSeries) {
     if (xScan) return UsageError("info", QStringLiteral("--x applies to scan files only"));
-    if (!series.LoadSeries(info, firstSliceOnly)) return 1;
+    if (!series.LoadSeries(info, firstSliceOnly)) return FileError("info", path, data::WhyNotLoaded(info));
     json = SeriesJson(series);
     samples = series.Slices.data();
     sampleCount = series.Slices.size();
@@ -141,17 +145,17 @@ int Info(const QStringList& arguments) {
     const bool ok = xScan ? pic.LoadXScan(info) : pic.LoadFromFile(info);
     if (!ok) {
       if (xScan && info.Type != ScanType::Scan)
-        std::fprintf(stderr, "zeptool info: %s: only scan files (type code 0) have an X companion\n",
-                     path.toUtf8().constData());
-      return 1;
+        return FileError("info", path, QStringLiteral("only scan files (type code 0) have an X companion"));
+      if (xScan) return FileError("info", path + QStringLiteral("X"), data::WhyXNotLoaded(info));
+      return FileError("info", path, data::WhyNotLoaded(info));
     }
     json = ScanJson(pic);
     samples = pic.Samples.data();
     sampleCount = pic.Samples.size();
   }
-  if (wantSamples && !WriteBytes(samplesPath, samples, sampleCount)) {
-    std::fprintf(stderr, "zeptool info: cannot write %s\n", samplesPath.toUtf8().constData());
-    return 1;
+  if (wantSamples) {
+    if (const QString why = WriteBytes(samplesPath, samples, sampleCount); !why.isEmpty())
+      return FileError("info", samplesPath, why);
   }
   std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
   std::fputc('\n', stdout);

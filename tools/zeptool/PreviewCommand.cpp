@@ -3,6 +3,7 @@
 #include "tools/zeptool/ImagingOptions.h"
 
 #include "viewer/data/FileInfo.h"
+#include "viewer/data/LoadFailure.h"
 #include "viewer/imaging/RowPreview.h"
 
 #include <QFileInfo>
@@ -36,6 +37,8 @@ int Preview(const QStringList& arguments) {
         if (!imaging::RenderRowPreview(info, p.scale, scanFilter, p.setup.tables, picture)) {
           if (info.Type == ScanType::NotAScan)
             std::fprintf(stderr, "zeptool %s: %s is not a scan file\n", kName, path.toUtf8().constData());
+          else
+            FileError(kName, path, data::WhyNotLoaded(info));
           return 1;
         }
         return std::nullopt;

@@ -27,8 +27,7 @@ int Process(const QStringList& arguments) {
   const auto size = static_cast<qint64>(current.Samples.size());
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
       file.write(reinterpret_cast<const char*>(current.Samples.data()), size) != size) {
-    std::fprintf(stderr, "zeptool %s: cannot write %s\n", kName, out.toUtf8().constData());
-    return 1;
+    return FileError(kName, out, QStringLiteral("cannot write: ") + file.errorString());
   }
   return 0;
 }

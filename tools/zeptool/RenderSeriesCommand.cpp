@@ -26,17 +26,15 @@ int RenderSeries(const QStringList& arguments) {
       [&](const QString& path, const PictureArgs& p, QImage& picture) -> std::optional<int> {
         T3DPicInfo series;
         if (!LoadSeriesFile(kName, path, series)) return 1;
-        if (slice >= series.SliceCount) {
-          std::fprintf(stderr, "zeptool %s: the series holds %d slices\n", kName, series.SliceCount);
-          return 1;
-        }
+        if (slice >= series.SliceCount)
+          return FileError(kName, path, QStringLiteral("the series holds %1 slices").arg(series.SliceCount));
         if (series.TypeCode == ScanType::OldSeries) {
           // Old series are shown through a scan record, as the 3D preview does.
           imaging::RenderOptions options;
           options.scanIdent = p.setup.scanIdent;
           imaging::RenderScan(SliceAsScan(series, slice), mode, p.scale, picture, options, p.setup.tables);
         } else if (!imaging::RenderSlice(series, slice, mode, p.scale, picture, p.setup.tables)) {
-          return 1;
+          return FileError(kName, path, QStringLiteral("the series holds no slice %1").arg(slice));
         }
         return std::nullopt;
       });

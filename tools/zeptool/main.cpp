@@ -56,6 +56,11 @@ int UsageError(const char* command, const QString& text) {
   return 2;
 }
 
+int FileError(const char* command, const QString& path, const QString& why) {
+  std::fprintf(stderr, "zeptool %s: %s: %s\n", command, path.toUtf8().constData(), why.toUtf8().constData());
+  return 1;
+}
+
 }  // namespace zep::tool
 
 int main(int argc, char** argv) {

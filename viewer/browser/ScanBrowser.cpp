@@ -26,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
@@ -64,7 +63,7 @@ QLabel* ColourSample(const QColor& colour, QWidget* parent) {
 
 // ---- TfrmVSTFarben ----
 
-TfrmVSTFarben::TfrmVSTFarben(QWidget* parent) : QDialog(parent) {
+TfrmVSTFarben::TfrmVSTFarben(QWidget* parent, bool german) : QDialog(parent) {
   setObjectName(QStringLiteral("frmVSTFarben"));
   setWindowTitle(Tr("Farben der Scanauflistung"));
   auto* grid = new QGridLayout(this);
@@ -85,7 +84,7 @@ TfrmVSTFarben::TfrmVSTFarben(QWidget* parent) : QDialog(parent) {
     text->setPalette(p);
     grid->addWidget(text, r++, 1);
   }
-  auto* close = new QPushButton(Tr("Schliessen"), this);
+  auto* close = new QPushButton(german ? QStringLiteral("Schließen") : Tr("Schliessen"), this);
   close->setObjectName(QStringLiteral("btnClose"));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   grid->addWidget(close, r, 0, 1, 2, Qt::AlignRight);
@@ -216,13 +215,20 @@ void TScanBrowser::BuildTree() {
   vetFolders_->setHeaderHidden(true);
   vetFolders_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   vetFolders_->setContextMenuPolicy(Qt::CustomContextMenu);
-  // The documents folder is always there to be chosen.
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (!documents.isEmpty()) QDir().mkpath(documents);
   connect(vetFolders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
             if (current.isValid()) model_.FolderChosen(folders_->filePath(current));
           });
+  // The file system model fills and sorts folders after it has read them: once it has been
+  // quiet for a moment, the chosen folder is brought into view again.
+  scrollToCurrent_ = new QTimer(this);
+  scrollToCurrent_->setSingleShot(true);
+  scrollToCurrent_->setInterval(100);
+  connect(scrollToCurrent_, &QTimer::timeout, this, [this] {
+    const QModelIndex current = vetFolders_->currentIndex();
+    if (current.isValid()) vetFolders_->scrollTo(current, QAbstractItemView::PositionAtCenter);
+  });
+  connect(folders_, &QFileSystemModel::directoryLoaded, scrollToCurrent_, qOverload<>(&QTimer::start));
   // Names are edited in place only while a folder is being created or renamed.
   connect(vetFolders_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { folders_->setReadOnly(true); });
   // A renamed folder is listed under its new name.
@@ -461,12 +467,19 @@ void TScanBrowser::RetranslateUi() {
 }
 
 void TScanBrowser::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) {
-    RetranslateUi();
-    // Applying a language lists the folder again.
-    if (!model_.Folder().isEmpty()) model_.Relist();
-  }
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
   QWidget::changeEvent(event);
+}
+
+void TScanBrowser::ApplyLanguage(int code) {
+  RetranslateUi();
+  frmCounter_->hide();
+  QFont font = vstScans_->font();
+  // The list font of the large layout: height 20, and 10 for Chinese (pixel sizes without the
+  // leading that a height counts).
+  font.setPixelSize(code == 6 ? 8 : 14);
+  vstScans_->setFont(font);
+  if (!model_.Folder().isEmpty()) model_.Relist();
 }
 
 bool TScanBrowser::eventFilter(QObject* watched, QEvent* event) {
@@ -487,8 +500,9 @@ bool TScanBrowser::eventFilter(QObject* watched, QEvent* event) {
 void TScanBrowser::OpenFolder(const QString& folder) {
   const QModelIndex index = folders_->index(folder);
   if (index.isValid()) {
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) vetFolders_->expand(parent);
     vetFolders_->setCurrentIndex(index);
-    vetFolders_->scrollTo(index);
+    vetFolders_->scrollTo(index, QAbstractItemView::PositionAtCenter);
   }
   // The tree lists a folder when it becomes current; one that already was is listed here.
   if (model_.Folder() != folder || !index.isValid()) model_.FolderChosen(folder);
@@ -588,7 +602,7 @@ void TScanBrowser::PlaceLargePreview() {
 }
 
 void TScanBrowser::ShowLegend() {
-  TfrmVSTFarben legend(this);
+  TfrmVSTFarben legend(this, settings_.Language == 0);
   legend.exec();
 }
 

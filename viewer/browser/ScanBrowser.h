@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class QTimer;
 class QTreeView;
 
 namespace zep {
@@ -35,7 +36,8 @@ namespace zep::browser {
 class TfrmVSTFarben : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmVSTFarben(QWidget* parent);
+  // german: the close button reads "Schließen" (the dictionary's source text is "Schliessen").
+  TfrmVSTFarben(QWidget* parent, bool german);
 };
 
 // The sub-folder counter: green, borderless, on top, with "Abbrechen".
@@ -76,6 +78,9 @@ class TScanBrowser : public QWidget {
   // Opens the tree at folder and lists it.
   void OpenFolder(const QString& folder);
   QString SelectedFolder() const;
+  // The language was applied: titles and texts anew, the counter window released, the folder
+  // listed again; Chinese takes the small list font.
+  void ApplyLanguage(int code);
   // Internal mode shows the contact export.
   void SetInternalMode(bool on);
   // What the main window does with rows: open viewers, delete, save as, the X pair. Until the
@@ -124,6 +129,7 @@ class TScanBrowser : public QWidget {
 
   QFileSystemModel* folders_ = nullptr;
   QTreeView* vetFolders_ = nullptr;
+  QTimer* scrollToCurrent_ = nullptr;
   QProgressBar* pbListing_ = nullptr;
   QCheckBox* cbFilter_ = nullptr;
   QLineEdit* edFilter_ = nullptr;

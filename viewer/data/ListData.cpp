@@ -31,16 +31,16 @@ void CopyTexts(const ScanHeader& h, TFileInfo& r) {
 
 // One open file descriptor that closes itself. Opened without blocking, so that a FIFO in the
 // place of a scan never waits for a writer; reading at an offset then fails on it.
-class RegularFile {
+class HeaderFile {
  public:
-  explicit RegularFile(const QString& path) {
+  explicit HeaderFile(const QString& path) {
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   }
-  ~RegularFile() {
+  ~HeaderFile() {
     if (fd_ >= 0) ::close(fd_);
   }
-  RegularFile(const RegularFile&) = delete;
-  RegularFile& operator=(const RegularFile&) = delete;
+  HeaderFile(const HeaderFile&) = delete;
+  HeaderFile& operator=(const HeaderFile&) = delete;
 
   bool IsOpen() const { return fd_ >= 0; }
   // Up to length bytes from offset; an empty array when nothing could be read.
@@ -61,7 +61,7 @@ class RegularFile {
   int fd_ = -1;
 };
 
-bool ReadNewHeader(const RegularFile& file, qint64 size, TFileInfo& record) {
+bool ReadNewHeader(const HeaderFile& file, qint64 size, TFileInfo& record) {
   QByteArray bytes = file.ReadAt(0, kHeaderBytes);
   if (bytes.isEmpty()) return false;
   const SlotReader reader(std::move(bytes), 0);
@@ -78,7 +78,7 @@ bool ReadNewHeader(const RegularFile& file, qint64 size, TFileInfo& record) {
 // Old headers: texts one after the other in the OEM code page. The list reads a sex field in
 // every old file, 8 bytes after the diagnosis; the oldest layout has a one byte shorter
 // diagnosis, which moves the sex field with it, and no name.
-bool ReadOldHeader(const RegularFile& file, qint64 size, TFileInfo& record) {
+bool ReadOldHeader(const HeaderFile& file, qint64 size, TFileInfo& record) {
   QByteArray bytes = file.ReadAt(0, kOldHeaderBytes);
   if (bytes.isEmpty()) return false;
   const SlotReader old(std::move(bytes), 0);
@@ -117,7 +117,7 @@ ListDataResult ReadListData(const QString& path, qint64 size, TFileInfo& record)
   record.FileSize = static_cast<std::uint32_t>(std::clamp<qint64>(size, 0, 0xFFFFFFFF));
   record.Type = ScanTypeCode(size, path);
   if (!IsListedType(record.Type)) return ListDataResult::NotListed;
-  const RegularFile file(path);
+  const HeaderFile file(path);
   if (!file.IsOpen()) return ListDataResult::Unreadable;
   const bool old = record.Type == ScanType::OldFormat || record.Type == ScanType::OldSeries;
   const bool read = old ? ReadOldHeader(file, size, record) : ReadNewHeader(file, size, record);

@@ -5,6 +5,7 @@
 #include "common/Dialogs.h"
 #include "common/LegacyText.h"
 #include "common/Numbers.h"
+#include "common/RegularFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -116,7 +117,7 @@ struct Points {
 
 std::optional<Points> ReadPoints(const QString& path, bool withScale) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!OpenRegularFile(file)) return std::nullopt;
   const QByteArray in = file.read(12 + qint64(TPicInfo::kMaxPoints) * 8);
   const qint64 header = withScale ? 12 : 4;
   if (in.size() < header) return std::nullopt;
@@ -164,7 +165,7 @@ bool TPicInfo::LoadPointFile(int slot) {
   const QString number = QString::number(slot);
   for (bool withScale : {false, true}) {
     const QString path = FileName + (withScale ? QStringLiteral(".2poly") : QStringLiteral(".poly")) + number;
-    if (!QFile::exists(path)) continue;
+    if (!IsRegularFile(path)) continue;
     const auto points = ReadPoints(path, withScale);
     if (!points) {
       Dialogs().Error(SaveErrorText());

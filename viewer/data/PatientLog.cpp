@@ -7,6 +7,7 @@
 #include "common/Dialogs.h"
 #include "common/IniFile.h"
 #include "common/LegacyText.h"
+#include "common/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -45,9 +46,13 @@ int NewestIn(const QSet<QString>& sections) {
 
 QString UnknownChanger() { return QCoreApplication::translate("TfrmChanger", "unbekannt"); }
 
-int NewestLogEntry(const QString& logPath) { return NewestIn(Sections(IniFile(logPath))); }
+// A log that is not a regular file reads as missing (see common/RegularFile.h).
+int NewestLogEntry(const QString& logPath) {
+  return IsRegularFile(logPath) ? NewestIn(Sections(IniFile(logPath))) : 0;
+}
 
 TPatientData ReadLogEntry(const QString& logPath, int entry) {
+  if (!IsRegularFile(logPath)) return {};
   const IniFile ini(logPath);
   const QString section = QString::number(entry);
   TPatientData data;
@@ -56,13 +61,15 @@ TPatientData ReadLogEntry(const QString& logPath, int entry) {
 }
 
 std::optional<TPatientData> ReadNewestLogEntry(const QString& logPath) {
-  if (!QFileInfo::exists(logPath)) return std::nullopt;
+  if (!IsRegularFile(logPath)) return std::nullopt;
   const int newest = NewestLogEntry(logPath);
   if (newest < 0) return std::nullopt;
   return ReadLogEntry(logPath, newest);
 }
 
 QStringList LogEntryItems(const QString& logPath, int* count) {
+  if (count) *count = 0;
+  if (!IsRegularFile(logPath)) return {};
   const IniFile ini(logPath);
   const int newest = NewestIn(Sections(ini));
   // With every section up to 999 present no gap ends the count, and none is counted.
@@ -80,6 +87,8 @@ QStringList LogEntryItems(const QString& logPath, int* count) {
 
 bool AppendLogEntry(const Clock& clock, const QString& logPath, int logCount, const TPatientData& before,
                     const QString& changer, const TPatientData& values) {
+  // Whatever stands under the log's name and is not a file is not ours to replace.
+  if (QFileInfo(logPath).exists() && !IsRegularFile(logPath)) return false;
   const IniFile ini(logPath);
   bool ok = true;
   if (logCount == 0)
@@ -95,7 +104,7 @@ bool AppendLogEntry(const Clock& clock, const QString& logPath, int logCount, co
 
 // ---- the record's operations ----
 
-bool TPicInfo::HasPatientLog() const { return QFileInfo::exists(LogFileName()); }
+bool TPicInfo::HasPatientLog() const { return IsRegularFile(LogFileName()); }
 
 QStringList TPicInfo::ListLogEntries() {
   int count = 0;

@@ -19,6 +19,7 @@ int NewestLogEntry(const QString& logPath);
 TPatientData ReadLogEntry(const QString& logPath, int entry);
 
 // The newest entry's values, nullopt when the log does not exist or has no usable entry.
+// Every reader here takes a log that is not a regular file (a FIFO, a folder) as missing.
 std::optional<TPatientData> ReadNewestLogEntry(const QString& logPath);
 
 // The audit trail: entries 1 … count as list items "Date - hh:mm - Changer"; a missing key

@@ -6,6 +6,7 @@
 #include "viewer/data/SystemDateTime.h"
 
 #include "common/Dialogs.h"
+#include "common/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -473,7 +474,7 @@ bool TPicInfo::LoadXScan(const TFileInfo& info) {
   bool ok = false;
   if (info.Type == ScanType::Scan) {
     QFile file(info.FileName + QStringLiteral("X"));
-    ok = file.open(QIODevice::ReadOnly);
+    ok = OpenRegularFile(file);
     SlotReader head(ok ? ReadAt(file, 0, L::kSamples) : QByteArray(), 0);
     ok = ok && head.Raw(0, L::kSamples).size() == L::kSamples;
     if (ok) {

@@ -79,7 +79,9 @@ bool T3DPicInfo::ReadSeriesFile(const TFileInfo& info) {
   SetSampleRate(head.Float(L::kSampleRate).value_or(0.0));
   // Unlike the scan file's, the series' sound speed is not read again with the comma.
   SoundSpeed = ParseFloat(head.Text(L::kSoundSpeed), SystemDecimalSeparator()).value_or(1580.0);
-  if (!SetSliceCount(head.Int(L::kSliceCount).value_or(0))) return false;
+  // Every picture of a series starts from its first slice: a series without one (a count of
+  // 0, below 0 or no number) has nothing to show and is as unreadable as a damaged file.
+  if (!SetSliceCount(head.Int(L::kSliceCount).value_or(0)) || SliceCount < 1) return false;
   SliceSpacing = head.Float(L::kSliceSpacing).value_or(0.0);
   // A file shorter than its slots say is no error: the slices beyond its end stay 127.
   if (!Slices.empty() && file.seek(L::kSlices)) {

@@ -20,6 +20,9 @@ namespace zep {
 class T3DPicInfo : public ScanHeader {
  public:
   static constexpr std::size_t kSliceBytes = layout::kSampleBytes;
+  // More slices than any series holds would only exhaust the memory: a load then fails as it
+  // would when the memory cannot be had.
+  static constexpr int kMaxSlices = 256;
 
   T3DPicInfo();  // Create: constructs and clears
 
@@ -41,6 +44,8 @@ class T3DPicInfo : public ScanHeader {
   void AllocOldSeries(int sliceClass);
   void SetSampleRate(double megahertz);
 
+  // After a successful load the series holds at least one slice; a ".3d4" file whose
+  // SliceCount is not 1 … kMaxSlices does not load.
   bool LoadSeries(const TFileInfo& info, bool firstSliceOnly = false);
   // A new ".3d4" file in dataFolder (stem + ".3d4", or the clock's date and time).
   QString CreateSeriesFile(const Clock& clock, const QString& dataFolder, const std::optional<QString>& stem);

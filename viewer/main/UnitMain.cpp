@@ -1,5 +1,7 @@
 #include "UnitMain.h"
 
+#include "viewer/browser/ScanBrowser.h"
+
 #include "common/Dialogs.h"
 #include "viewer/imaging/ColourTables.h"
 #include "viewer/main/DataFolder.h"
@@ -10,6 +12,7 @@
 #include "viewer/main/UnitHelp.h"
 
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -347,6 +350,9 @@ void TfrmMain::BuildRightPanel() {
   pnlRightInner_->setMaximumHeight(MainWindowModel::RightInnerMaxHeight(screen ? screen->geometry().height() : 0));
   auto* inner = new QVBoxLayout(pnlRightInner_);
   inner->setContentsMargins(0, 0, 0, 0);
+  browser_ = new browser::TScanBrowser(context_.settings, context_.tables, context_.dialogs,
+                                       [this] { SaveProgramSettings(context_.settings, context_.paths); }, pnlRightInner_);
+  inner->addWidget(browser_);
   column->addWidget(pnlRightInner_, 1);
   btnScan_ = new QPushButton(pnlRight_);
   btnScan_->setObjectName(QStringLiteral("btnScan"));
@@ -422,12 +428,41 @@ void TfrmMain::ShowFirst() {
   model_.FirstShown();
 
   CheckDataFolderAtStart(context_.settings, context_.paths.tempDataFolder, context_.dialogs);
+  if (commandLineScan_.isEmpty())
+    OpenStartFolder();
+  else
+    SelectCommandLineScan();
+}
+
+// With StartLastPath the tree opens at LastPath (the standard data folder when that is gone);
+// otherwise at the standard data folder, so that the list shows the user's scans at once.
+void TfrmMain::OpenStartFolder() {
+  const TProgramSettings& s = context_.settings;
+  const QString folder = s.StartLastPath && QFileInfo(s.LastPath).isDir() ? s.LastPath : s.DataPath;
+  if (QFileInfo(folder).isDir()) browser_->OpenFolder(folder);
+}
+
+// The scan named on the command line: its folder listed, its row selected.
+void TfrmMain::SelectCommandLineScan() {
+  const QFileInfo scan(commandLineScan_);
+  const QString folder = scan.absoluteDir().exists() ? scan.absolutePath() : context_.settings.DataPath;
+  const QString path = scan.absoluteFilePath();
+  browser::BrowserModel& model = browser_->Model();
+  auto* once = new QObject(this);
+  connect(&model, &browser::BrowserModel::listingFinished, once, [&model, path, once] {
+    model.FindRow(path);
+    once->deleteLater();
+  });
+  setWindowState(Qt::WindowNoState);
+  browser_->OpenFolder(folder);
+  setWindowState(Qt::WindowMaximized);
 }
 
 void TfrmMain::ApplyLanguage(int code) {
   context_.dictionary.Apply(code);
   model_.ApplyLanguage(code);
   RetranslateUi();
+  browser_->ApplyLanguage(code);
   emit languageApplied(code);
 }
 

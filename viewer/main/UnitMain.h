@@ -19,6 +19,9 @@ class QTimer;
 
 namespace zep {
 
+namespace browser {
+class TScanBrowser;
+}
 class TfrmHelp;
 
 // A panel of the title panel that works as a button: a picture, an optional caption, a hint.
@@ -93,6 +96,7 @@ class TfrmMain : public QMainWindow {
   TMdiClient* ClientArea() const { return mdiClient_; }
   // The right panel; the scan browser fills pnlRightInner above the start button.
   QWidget* RightPanel() const { return pnlRight_; }
+  browser::TScanBrowser* ScanBrowser() const { return browser_; }
   int AppliedLanguage() const { return model_.LayoutLanguage(); }
 
  signals:
@@ -118,6 +122,8 @@ class TfrmMain : public QMainWindow {
   void LayoutTitle();
   void ApplyBorder();
   void ShowTime();
+  void OpenStartFolder();
+  void SelectCommandLineScan();
 
   ViewerContext context_;
   MainWindowModel model_;
@@ -148,6 +154,7 @@ class TfrmMain : public QMainWindow {
   TMdiClient* mdiClient_ = nullptr;
   QFrame* pnlRight_ = nullptr;
   QFrame* pnlRightInner_ = nullptr;
+  browser::TScanBrowser* browser_ = nullptr;
   QPushButton* btnScan_ = nullptr;
   QTimer* tmrClock_ = nullptr;
   TfrmHelp* frmHelp_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "common/Dialogs.h"
 #include "testing/FakeDialogs.h"
+#include "testing/FifoWatch.h"
 #include "common/IniFile.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <memory>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -646,6 +648,32 @@ TEST_F(ScanFileTest, LoadXScanWithoutCompanionFails) {
   EXPECT_EQ(p.FileName, info.FileName + "X");
   EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Error),
             QStringList{QStringLiteral("Fehler beim Laden der ausgewaehlten Bilddatei.\rBitte versuchen Sie es erneut.")});
+}
+
+TEST_F(ScanFileTest, AnXCompanionThatIsNotARegularFileIsMissingAndNeverOpened) {
+  const TFileInfo info = Save(FullScan());
+  const QString x = info.FileName + "X";
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "folder");
+    dialogs.calls.clear();
+    std::unique_ptr<zep::testing::FifoWatch> watch;
+    if (fifo) {
+      watch = std::make_unique<zep::testing::FifoWatch>(x);
+      ASSERT_TRUE(watch->Made());
+    } else {
+      ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(x).fileName()));
+    }
+    TPicInfo p;
+    EXPECT_FALSE(p.LoadXScan(info));
+    EXPECT_EQ(p.FileName, x);
+    EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Error),
+              QStringList{QStringLiteral("Fehler beim Laden der ausgewaehlten Bilddatei.\rBitte versuchen Sie es erneut.")});
+    if (watch) {
+      EXPECT_FALSE(watch->Opened());
+    }
+    watch.reset();
+    QDir(dir.path()).rmdir(QFileInfo(x).fileName());
+  }
 }
 
 // ---- old formats -----------------------------------------------------------------------------

@@ -4,7 +4,9 @@
 
 #include "common/Dialogs.h"
 #include "testing/FakeDialogs.h"
+#include "testing/FifoWatch.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -226,4 +228,24 @@ TEST_F(MeasurementFilesTest, BrokenPointFilesAreReported) {
     EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Error),
               QStringList{QStringLiteral("Fehler beim Speichern.\rBitte versuchen Sie es erneut.")});
   }
+}
+
+TEST_F(MeasurementFilesTest, PointFilesThatAreNotRegularFilesAreMissingAndNeverOpened) {
+  // The old name a FIFO, the new one a regular file: the new one is read, the FIFO never opened.
+  zep::testing::FifoWatch old(pic.FileName + ".poly3");
+  ASSERT_TRUE(old.Made());
+  FileImage newer(0);
+  newer.bytes = Ints({0, 1000, 1000, 42, 43});
+  newer.Save(pic.FileName + ".2poly3");
+  ASSERT_TRUE(pic.LoadPointFile(3));
+  EXPECT_EQ(pic.PointX[0], 42);
+  // Both FIFOs or folders: nothing there to load, and nothing to report.
+  zep::testing::FifoWatch both(pic.FileName + ".2poly4");
+  ASSERT_TRUE(both.Made());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(pic.FileName + ".poly4").fileName()));
+  EXPECT_FALSE(pic.LoadPointFile(4));
+  EXPECT_EQ(pic.PointX[0], 42);
+  EXPECT_TRUE(dialogs.calls.empty());
+  EXPECT_FALSE(old.Opened());
+  EXPECT_FALSE(both.Opened());
 }

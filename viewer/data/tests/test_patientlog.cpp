@@ -5,10 +5,13 @@
 
 #include "common/Dialogs.h"
 #include "testing/FakeDialogs.h"
+#include "testing/FifoWatch.h"
 #include "common/IniFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace zep;
@@ -148,6 +151,43 @@ TEST_F(PatientLogTest, ReadNewestLogEntry) {
   ASSERT_TRUE(entry.has_value());
   EXPECT_EQ(entry->Misc1, QStringLiteral("aus Log"));
   EXPECT_FALSE(ReadNewestLogEntry(dir.filePath("none.log")).has_value());
+}
+
+TEST_F(PatientLogTest, ALogThatIsNotARegularFileReadsAsMissingAndIsNeverOpened) {
+  // A FIFO under the log's name would hold every reader in open() for ever.
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "folder");
+    dialogs.calls.clear();
+    std::unique_ptr<zep::testing::FifoWatch> watch;
+    if (fifo) {
+      watch = std::make_unique<zep::testing::FifoWatch>(log);
+      ASSERT_TRUE(watch->Made());
+    } else {
+      ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(log).fileName()));
+    }
+    TPicInfo p;
+    ASSERT_TRUE(p.LoadFromFile(info));
+    EXPECT_EQ(p.Name, QStringLiteral("Altname"));
+    EXPECT_FALSE(p.HasPatientLog());
+    EXPECT_TRUE(p.ListLogEntries().isEmpty());
+    EXPECT_EQ(p.LogCount, 0);
+    EXPECT_EQ(p.ShowLogEntry(0), TPatientData());
+    EXPECT_EQ(NewestLogEntry(log), 0);
+    EXPECT_FALSE(ReadNewestLogEntry(log).has_value());
+    int count = -1;
+    EXPECT_TRUE(LogEntryItems(log, &count).isEmpty());
+    EXPECT_EQ(count, 0);
+    // Not replaced by a log file either: the change is refused as a failed save.
+    EXPECT_FALSE(p.WriteLogEntry(FixedClock(), QStringLiteral("A"), Patient("n")));
+    EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Error),
+              QStringList{QStringLiteral("Fehler beim Speichern.\rBitte versuchen Sie es erneut.")});
+    EXPECT_FALSE(QFileInfo(log).isFile());
+    if (watch) {
+      EXPECT_FALSE(watch->Opened());
+    }
+    watch.reset();
+    QDir(dir.path()).rmdir(QFileInfo(log).fileName());
+  }
 }
 
 TEST(SystemDateTime, ShortDatesKeepTheCentury) {

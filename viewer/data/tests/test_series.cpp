@@ -154,8 +154,11 @@ TEST_F(SeriesTest, SliceCountSlotDecidesWhatIsRead) {
     int sliceCount;
     int lastFilled;  // slices up to here hold file data, the rest 127
     bool ok;
-  } cases[] = {{"10", 10, 10, true}, {"12", 12, 10, true}, {"3", 3, 3, true}, {"", 0, 0, true},
-               {"zehn", 0, 0, true}, {"-4", 0, 0, true},   {"100000", 0, 0, false}};
+  } cases[] = {{"10", 10, 10, true},  {"12", 12, 10, true}, {"3", 3, 3, true},
+               {"1", 1, 1, true},    {"256", 256, 10, true},
+               // A series without slices has nothing to show: it does not load.
+               {"0", 0, 0, false},   {"", 0, 0, false},    {"zehn", 0, 0, false}, {"-4", 0, 0, false},
+               {"257", 0, 0, false}, {"100000", 0, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     dialogs.calls.clear();

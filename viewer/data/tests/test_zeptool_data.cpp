@@ -2,38 +2,21 @@
 // back through the loader, with the JSON keys of the records.
 #include "viewer/data/tests/Fixtures.h"
 
+#include "testing/ZeptoolRun.h"
+
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zep::test;
+using zep::testing::ToolRun;
+using zep::testing::Zeptool;
 
 namespace {
-
-struct ToolRun {
-  int status = -1;
-  QByteArray out, err;
-};
-
-ToolRun Zeptool(const QStringList& args, const QByteArray& locale = "C") {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  process.setProcessEnvironment(env);
-  process.start(qEnvironmentVariable("ZEP_BIN_DIR") + QStringLiteral("/zeptool"), args);
-  ToolRun run;
-  if (!process.waitForFinished(120000)) return run;
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  return run;
-}
 
 QJsonObject Info(const QStringList& args, const QByteArray& locale = "C") {
   const ToolRun run = Zeptool(QStringList{QStringLiteral("info")} + args, locale);

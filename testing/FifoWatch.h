@@ -1,0 +1,33 @@
+#pragma once
+// A FIFO for tests of code that must never open one. A reader that opens it all the same is
+// noted and let go at once (it reads an end of file), so such a test fails on its assertion
+// instead of hanging; readers in other processes (zeptool) are caught as well.
+#include <QString>
+#include <atomic>
+#include <thread>
+
+namespace zep::testing {
+
+class FifoWatch {
+ public:
+  // Makes the FIFO at path (which must not exist) and watches it until destroyed.
+  explicit FifoWatch(QString path);
+  ~FifoWatch();
+  FifoWatch(const FifoWatch&) = delete;
+  FifoWatch& operator=(const FifoWatch&) = delete;
+
+  bool Made() const { return made_; }
+  // Whether a reader has opened the FIFO so far.
+  bool Opened() const { return opened_; }
+
+ private:
+  void Watch();
+
+  QString path_;
+  bool made_ = false;
+  std::atomic<bool> opened_{false};
+  std::atomic<bool> stop_{false};
+  std::thread watcher_;
+};
+
+}  // namespace zep::testing
