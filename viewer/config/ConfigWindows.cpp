@@ -527,13 +527,11 @@ TfrmAbout::TfrmAbout(bool& internalMode, int language, const QPixmap& picture, Q
   SetFontPixels(lblBuild_, 18);
   lblBuild_->setGeometry(16, 44, 260, 24);
   lblBuild_->hide();
-  auto* maker = Named(new QLabel(tr("Hochfrequenz-Sonografie der Haut"), upper), "lblMaker");
+  auto* maker = Named(new QLabel(tr("Hochfrequenz-Hautsonografie"), upper), "lblMaker");
   SetFontPixels(maker, 18);
-  maker->setGeometry(16, 70, 260, 24);
+  maker->setGeometry(16, 70, 270, 24);
   auto* address = Named(new QLabel(upper), "lblAddress");
-  address->setText(tr("Scans aufnehmen, verwalten und auswerten:\nB-Bild, A-Bild, Hautdicke, Hautanalyse,\n"
-                      "Konturen, 3D-Serien und Berichte.\n\nQt %1")
-                       .arg(QString::fromLatin1(qVersion())));
+  address->setText(tr("Aufnahme, Verwaltung und\nAuswertung von Hautscans\n\nQt %1").arg(QString::fromLatin1(qVersion())));
   SetFontPixels(address, 18);
   address->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   address->setGeometry(16, 100, 368, 150);

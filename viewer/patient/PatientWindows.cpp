@@ -821,6 +821,8 @@ TfrmNewPatientData::TfrmNewPatientData(const QString& configFolder, QWidget* par
     lists_[i]->setObjectName(QString::fromLatin1(lists[i].name));
     auto* edit = Button(QStringLiteral("btnEdit") + QString::fromLatin1(lists[i].caption).remove(u' '),
                         QStringLiteral("..."), this);
+    edit->setFixedWidth(32);
+    lists_[i]->setMinimumWidth(220);
     const QString section = QString::fromLatin1(lists[i].section);
     connect(edit, &QPushButton::clicked, this, [this, section] { EditList(section); });
     form->addWidget(new QLabel(QString::fromLatin1(lists[i].caption), this), row, 0);
