@@ -1,5 +1,6 @@
 // The configuration dialog and the information window driven through their controls.
 #include "testing/FakeDialogs.h"
+#include "testing/WindowTest.h"
 #include "testing/TestFiles.h"
 #include "viewer/config/ConfigWindows.h"
 #include "viewer/imaging/ColourTables.h"
@@ -21,25 +22,11 @@
 #include <gtest/gtest.h>
 
 using namespace zep;
+using zep::testing::Find;
 using namespace zep::config;
 using zep::testing::WriteTestFile;
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_config_windows";
-  static char* argv[] = {name, nullptr};
-  static auto* app = new QApplication(argc, argv);
-  return *app;
-}
-
-template <typename T>
-T* Find(const QWidget& window, const char* name) {
-  T* child = window.findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(child, nullptr) << name;
-  return child;
-}
 
 class ConfigWindowTest : public ::testing::Test {
  protected:
@@ -52,7 +39,7 @@ class ConfigWindowTest : public ::testing::Test {
   QList<int> languages;
 
   void SetUp() override {
-    App();
+    zep::testing::TestApplication();
     WriteTestFile(paths.applicatorList, "[A-17]\r\nAvailable=1\r\nName=Sonde 22 MHz\r\nType=B\r\nConnector=low\r\n"
                                         "[S-3D]\r\nAvailable=0\r\nName=Serie\r\nType=3D\r\n");
     WriteTestFile(paths.adBoardList, "[HRX USB]\r\nADType=115\r\n[Alt PCI]\r\nADType=101\r\n");

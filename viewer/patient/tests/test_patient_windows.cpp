@@ -1,6 +1,7 @@
 // The patient windows driven through their controls, found by name: what a click or a key does
 // reaches the model and comes back to the controls.
 #include "testing/FakeDialogs.h"
+#include "testing/WindowTest.h"
 #include "testing/TestFiles.h"
 #include "viewer/data/FileInfo.h"
 #include "viewer/data/PicInfo.h"
@@ -20,26 +21,12 @@
 #include <gtest/gtest.h>
 
 using namespace zep;
+using zep::testing::Find;
 using namespace zep::patient;
 using zep::testing::ReadTestFile;
 using zep::testing::WriteTestFile;
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_patient_windows";
-  static char* argv[] = {name, nullptr};
-  static auto* app = new QApplication(argc, argv);
-  return *app;
-}
-
-template <typename T>
-T* Find(const QWidget& window, const char* name) {
-  T* child = window.findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(child, nullptr) << name;
-  return child;
-}
 
 QImage Picture(QColor colour) {
   QImage picture(64, 48, QImage::Format_RGB32);
@@ -57,7 +44,7 @@ class PatientWindowsTest : public ::testing::Test {
   int saves = 0;
 
   void SetUp() override {
-    App();
+    zep::testing::TestApplication();
     ASSERT_TRUE(QDir().mkpath(paths.tempFolder));
     ASSERT_TRUE(QDir().mkpath(paths.defaultDataFolder));
     settings.DataPath = paths.defaultDataFolder;
