@@ -1,5 +1,6 @@
 #include "testing/FifoWatch.h"
 
+#include <QDir>
 #include <QFile>
 #include <chrono>
 #include <fcntl.h>
@@ -31,6 +32,20 @@ void FifoWatch::Watch() {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+}
+
+bool WithNonRegularFileAt(const QString& path, const std::function<void(const char* kind)>& check) {
+  bool untouched = false;
+  {
+    FifoWatch fifo(path);
+    if (fifo.Made()) check("FIFO");
+    untouched = fifo.Made() && !fifo.Opened();
+  }
+  if (QDir().mkdir(path)) {
+    check("folder");
+    QDir().rmdir(path);
+  }
+  return untouched;
 }
 
 }  // namespace zep::testing

@@ -4,6 +4,7 @@
 // instead of hanging; readers in other processes (zeptool) are caught as well.
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace zep::testing {
@@ -29,5 +30,10 @@ class FifoWatch {
   std::atomic<bool> stop_{false};
   std::thread watcher_;
 };
+
+// Puts what is not a regular file at path (which must not exist), first a watched FIFO, then a
+// folder, runs check with each (check gets "FIFO" or "folder" for its messages) and removes it
+// again. False when the FIFO could not be made or a reader opened it.
+bool WithNonRegularFileAt(const QString& path, const std::function<void(const char* kind)>& check);
 
 }  // namespace zep::testing

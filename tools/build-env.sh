@@ -1,5 +1,5 @@
-# Shared by ./run and ./test: install what the build needs, then configure and build into build/.
-# Sourced, not run.
+# Shared by ./run and ./test: install what the build needs, then configure and build into build/
+# (and, for ./test, the sanitizer tree build-asan/). Sourced, not run.
 
 zep_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -22,10 +22,33 @@ zep_install_packages() {
   sh -c "$cmd" || { echo "Package installation failed." >&2; exit 1; }
 }
 
+# zep_build [CMAKE_OPTION...]: the main tree build/ (gcc). Options given are set on every call,
+# so that ./test can turn warnings into errors; without options the tree keeps its settings.
 zep_build() {
   local dir="$zep_root/build"
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$zep_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
+  if [ ! -f "$dir/build.ninja" ] || [ $# -gt 0 ]; then
+    cmake -S "$zep_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || exit 1
   fi
   cmake --build "$dir" -- -j"$(nproc)" || exit 1
+}
+
+# The sanitizer tree build-asan/: clang with AddressSanitizer and UndefinedBehaviorSanitizer,
+# -O1 to keep the build short, no benchmarks, and the fuzz targets of the scan data readers.
+zep_build_sanitized() {
+  local dir="$zep_root/build-asan"
+  cmake -S "$zep_root" -B "$dir" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DZEP_SANITIZE=ON -DZEP_BENCHMARKS=OFF -DZEP_FUZZ=ON \
+    -DZEP_WERROR=ON >/dev/null || exit 1
+  cmake --build "$dir" -- -j"$(nproc)" || exit 1
+}
+
+# The sanitizers' settings for every program the tests start: stop at the first finding, look
+# for leaks at exit, and leave alone only the leaks listed in tools/lsan-suppressions.txt.
+zep_sanitizer_environment() {
+  # Abort rather than exit: a finding in a zeptool run must not pass for the exit status 1
+  # that a black-box test expects of a refused file.
+  export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
+  export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
+  export LSAN_OPTIONS="suppressions=$zep_root/tools/lsan-suppressions.txt:print_suppressions=0"
 }

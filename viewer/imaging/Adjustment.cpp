@@ -304,7 +304,7 @@ void AmplifiedDistances(double f, std::uint8_t* row) {
     Lanes32 bytes = {};
     for (int g = 0; g < 4; ++g) {
       const Doubles a = distances.pair[r][g][0] * factor + kShift, b = distances.pair[r][g][1] * factor + kShift;
-      const Lanes32 lanes = __builtin_shuffle(reinterpret_cast<Lanes32>(a), reinterpret_cast<Lanes32>(b), Lanes32{0, 2, 4, 6});
+      const Lanes32 lanes = __builtin_shufflevector(reinterpret_cast<Lanes32>(a), reinterpret_cast<Lanes32>(b), 0, 2, 4, 6);
       // Lanes below 2^15: the minimum of their low halves as 16-bit lanes (the high halves stay 0).
       const Lanes32 capped = reinterpret_cast<Lanes32>(vec::Min(reinterpret_cast<vec::Words>(lanes), vec::Words{} + 128));
       bytes |= capped << (8 * g);

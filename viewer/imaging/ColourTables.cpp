@@ -1,6 +1,7 @@
 #include "ColourTables.h"
 
 #include "common/ProgramFolder.h"
+#include "common/RegularFile.h"
 
 #include <QFile>
 #include <algorithm>
@@ -18,7 +19,7 @@ QRgb EntryColour(const std::vector<std::uint8_t>& table, long offset) {
 // Reads up to size bytes into dest; true only when all of them were there.
 bool ReadExactly(const QString& path, std::vector<std::uint8_t>& dest, qint64 size) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (!OpenRegularFile(file)) return false;
   qint64 done = 0;
   while (done < size) {
     const qint64 n = file.read(reinterpret_cast<char*>(dest.data()) + done, size - done);
@@ -60,8 +61,10 @@ bool LoadColourTables(ColourTables& tables, const QString& file8, const QString&
   std::fill(tables.table12.begin(), tables.table12.end(), 0);
   std::fill(tables.table16.begin(), tables.table16.end(), 0);
   if (!ReadExactly(file8, tables.table8, kTableBytes8)) return false;
-  if (QFile::exists(file12) && !ReadExactly(file12, tables.table12, kTableBytes12)) return false;
-  if (QFile::exists(file16) && !ReadExactly(file16, tables.table16, kTableBytes16)) return false;
+  // The program folder may be a user's ($ZEP_HOME): an optional table that is not a regular
+  // file is taken as missing rather than opened.
+  if (IsRegularFile(file12) && !ReadExactly(file12, tables.table12, kTableBytes12)) return false;
+  if (IsRegularFile(file16) && !ReadExactly(file16, tables.table16, kTableBytes16)) return false;
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// 16-byte vectors for the sample loops (GCC vector extensions: SSE2 on x86-64, NEON on ARM).
+// 16-byte vectors for the sample loops (GCC vector extensions, which clang shares: SSE2 on
+// x86-64, NEON on ARM).
 // Samples are bytes; sums and products of their distances from the rest value need 16 bits,
 // so a vector of 16 samples is worked on as two halves of eight 16-bit lanes.
 #include <cstdint>
@@ -23,18 +24,18 @@ inline Bytes Load(const std::uint8_t* p) {
 inline void Store(std::uint8_t* p, Bytes v) { std::memcpy(p, &v, sizeof v); }
 
 inline Bytes InterleaveLow(Bytes a, Bytes b) {
-  return __builtin_shuffle(a, b, Bytes{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23});
+  return __builtin_shufflevector(a, b, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
 }
 inline Bytes InterleaveHigh(Bytes a, Bytes b) {
-  return __builtin_shuffle(a, b, Bytes{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31});
+  return __builtin_shufflevector(a, b, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
 }
 // Bytes 0 … 7 and 8 … 15 as 16-bit lanes.
 inline Words WidenLow(Bytes v) { return reinterpret_cast<Words>(InterleaveLow(v, v)) & 0xff; }
 inline Words WidenHigh(Bytes v) { return reinterpret_cast<Words>(InterleaveHigh(v, v)) & 0xff; }
 // Lanes that hold 0 … 255 back to bytes.
 inline Bytes Narrow(Words low, Words high) {
-  return __builtin_shuffle(reinterpret_cast<Bytes>(low), reinterpret_cast<Bytes>(high),
-                           Bytes{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30});
+  return __builtin_shufflevector(reinterpret_cast<Bytes>(low), reinterpret_cast<Bytes>(high), 0, 2, 4, 6, 8, 10, 12,
+                                 14, 16, 18, 20, 22, 24, 26, 28, 30);
 }
 
 // rows[i] lane j becomes rows[j] lane i: four rounds of pairing row i with row i + 8.

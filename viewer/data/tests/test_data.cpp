@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
-#include <memory>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -652,28 +651,15 @@ TEST_F(ScanFileTest, LoadXScanWithoutCompanionFails) {
 
 TEST_F(ScanFileTest, AnXCompanionThatIsNotARegularFileIsMissingAndNeverOpened) {
   const TFileInfo info = Save(FullScan());
-  const QString x = info.FileName + "X";
-  for (const bool fifo : {true, false}) {
-    SCOPED_TRACE(fifo ? "FIFO" : "folder");
+  EXPECT_TRUE(zep::testing::WithNonRegularFileAt(info.FileName + "X", [&](const char* kind) {
+    SCOPED_TRACE(kind);
     dialogs.calls.clear();
-    std::unique_ptr<zep::testing::FifoWatch> watch;
-    if (fifo) {
-      watch = std::make_unique<zep::testing::FifoWatch>(x);
-      ASSERT_TRUE(watch->Made());
-    } else {
-      ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(x).fileName()));
-    }
     TPicInfo p;
     EXPECT_FALSE(p.LoadXScan(info));
-    EXPECT_EQ(p.FileName, x);
+    EXPECT_EQ(p.FileName, info.FileName + "X");
     EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Error),
               QStringList{QStringLiteral("Fehler beim Laden der ausgewaehlten Bilddatei.\rBitte versuchen Sie es erneut.")});
-    if (watch) {
-      EXPECT_FALSE(watch->Opened());
-    }
-    watch.reset();
-    QDir(dir.path()).rmdir(QFileInfo(x).fileName());
-  }
+  }));
 }
 
 // ---- old formats -----------------------------------------------------------------------------

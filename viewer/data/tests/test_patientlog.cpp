@@ -8,10 +8,8 @@
 #include "testing/FifoWatch.h"
 #include "common/IniFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <memory>
 #include <gtest/gtest.h>
 
 using namespace zep;
@@ -155,16 +153,9 @@ TEST_F(PatientLogTest, ReadNewestLogEntry) {
 
 TEST_F(PatientLogTest, ALogThatIsNotARegularFileReadsAsMissingAndIsNeverOpened) {
   // A FIFO under the log's name would hold every reader in open() for ever.
-  for (const bool fifo : {true, false}) {
-    SCOPED_TRACE(fifo ? "FIFO" : "folder");
+  EXPECT_TRUE(zep::testing::WithNonRegularFileAt(log, [&](const char* kind) {
+    SCOPED_TRACE(kind);
     dialogs.calls.clear();
-    std::unique_ptr<zep::testing::FifoWatch> watch;
-    if (fifo) {
-      watch = std::make_unique<zep::testing::FifoWatch>(log);
-      ASSERT_TRUE(watch->Made());
-    } else {
-      ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(log).fileName()));
-    }
     TPicInfo p;
     ASSERT_TRUE(p.LoadFromFile(info));
     EXPECT_EQ(p.Name, QStringLiteral("Altname"));
@@ -182,12 +173,7 @@ TEST_F(PatientLogTest, ALogThatIsNotARegularFileReadsAsMissingAndIsNeverOpened) 
     EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Error),
               QStringList{QStringLiteral("Fehler beim Speichern.\rBitte versuchen Sie es erneut.")});
     EXPECT_FALSE(QFileInfo(log).isFile());
-    if (watch) {
-      EXPECT_FALSE(watch->Opened());
-    }
-    watch.reset();
-    QDir(dir.path()).rmdir(QFileInfo(log).fileName());
-  }
+  }));
 }
 
 TEST(SystemDateTime, ShortDatesKeepTheCentury) {

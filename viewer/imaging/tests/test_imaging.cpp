@@ -1,5 +1,6 @@
 #include "common/Dialogs.h"
 #include "testing/FakeDialogs.h"
+#include "testing/FifoWatch.h"
 #include "viewer/data/PicInfo.h"
 #include "viewer/data/PicInfo3D.h"
 #include "viewer/imaging/Adjustment.h"
@@ -121,6 +122,21 @@ TEST_F(ColourTableLoading, ShortThirdFileFails) {
   WriteFile(f8(), PatternBytes(kTableBytes8, 1));
   WriteFile(f16(), PatternBytes(10, 3));
   EXPECT_FALSE(LoadColourTables(tables, f8(), f12(), f16()));
+}
+
+TEST_F(ColourTableLoading, TablesThatAreNotRegularFilesAreNeverOpened) {
+  // An optional table that is a FIFO counts as missing; the first table as a FIFO fails.
+  WriteFile(f8(), PatternBytes(kTableBytes8, 1));
+  zep::testing::FifoWatch fifo12(f12());
+  ASSERT_TRUE(fifo12.Made());
+  EXPECT_TRUE(LoadColourTables(tables, f8(), f12(), f16()));
+  EXPECT_TRUE(AllZero(tables.table12));
+  QFile::remove(f8());
+  zep::testing::FifoWatch fifo8(f8());
+  ASSERT_TRUE(fifo8.Made());
+  EXPECT_FALSE(LoadColourTables(tables, f8(), f12(), f16()));
+  EXPECT_FALSE(fifo8.Opened());
+  EXPECT_FALSE(fifo12.Opened());
 }
 
 TEST_F(ColourTableLoading, LongerFilesReadOnlyTheirTable) {
