@@ -7,10 +7,24 @@
 #include "viewer/main/Language.h"
 #include "viewer/main/UnitGlobal.h"
 #include "viewer/main/ViewerContext.h"
+#include "viewer/data/ScanHeader.h"
 
 namespace zep {
 
 class IDialogs;
+
+// What the program keeps for the length of a run beside its settings, never stored.
+struct SessionState {
+  // The patient data of the last confirmed scan data dialog (or of a list row a scan was
+  // started with): the next scan data dialog offers them.
+  TPatientData previousPatient;
+  // Switched on in the information window, never off until the program ends: service items in
+  // the viewer, the scan list and the patient dialogs.
+  bool internalMode = false;
+  // The configuration's connector choice: on once a configuration dialog was opened while the
+  // board with paired applicators (113) was set.
+  bool connectorChoice = false;
+};
 
 class ProgramState {
  public:
@@ -26,6 +40,7 @@ class ProgramState {
   imaging::ColourTables tables;
   imaging::AdjustmentSettings adjustment;
   TDictionary dictionary;
+  SessionState session;
 };
 
 }  // namespace zep

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -21,6 +22,9 @@ namespace zep {
 
 namespace browser {
 class TScanBrowser;
+}
+namespace handoff {
+class ScanStart;
 }
 class TfrmHelp;
 
@@ -92,6 +96,17 @@ class TfrmMain : public QMainWindow {
   // A second start of the program asks for the window.
   void BringToFront();
 
+  // " Start Scan" (the start button, the start panel, F4 and F5 in the scan list, a
+  // double-click on the client area), and the start menu's other ways.
+  void StartScan();
+  void StartScanWithRowPatient(int row, bool inSelectedFolder);
+  void StartCameraOnly();
+  handoff::ScanStart& ScanStarter() { return *scanStart_; }
+  // The configuration panel and "Einstellungen".
+  void OpenConfiguration();
+  // The logo panel and "Info".
+  void ShowAbout();
+
   const QString& CommandLineScan() const { return commandLineScan_; }
   TMdiClient* ClientArea() const { return mdiClient_; }
   // The right panel; the scan browser fills pnlRightInner above the start button.
@@ -124,6 +139,10 @@ class TfrmMain : public QMainWindow {
   void ShowTime();
   void OpenStartFolder();
   void SelectCommandLineScan();
+  void BuildStartMenu();
+  void ConnectScanStart();
+  bool EnterScanData(bool cameraOnly);
+  void ListAndOpenNewScan(const QString& path);
 
   ViewerContext context_;
   MainWindowModel model_;
@@ -156,6 +175,12 @@ class TfrmMain : public QMainWindow {
   QFrame* pnlRightInner_ = nullptr;
   browser::TScanBrowser* browser_ = nullptr;
   QPushButton* btnScan_ = nullptr;
+  QMenu* mnuStart_ = nullptr;
+  QAction* actStartInFolder_ = nullptr;
+  QAction* actStartWithPatient_ = nullptr;
+  QAction* actStartWithPatientHere_ = nullptr;
+  QAction* actCameraOnly_ = nullptr;
+  std::unique_ptr<handoff::ScanStart> scanStart_;
   QTimer* tmrClock_ = nullptr;
   TfrmHelp* frmHelp_ = nullptr;
 };

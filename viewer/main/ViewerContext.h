@@ -16,6 +16,8 @@ struct ColourTables;
 struct AdjustmentSettings;
 }  // namespace imaging
 
+struct SessionState;
+
 struct ViewerContext {
   const ProgramPaths& paths;                // the program folder and the files in it
   TProgramSettings& settings;               // the settings of the running program
@@ -24,6 +26,7 @@ struct ViewerContext {
   TDictionary& dictionary;                  // the language of the user interface
   IDialogs& dialogs;                        // message boxes and questions
   Clock clock;                              // the wall clock (title panel clock, file dates)
+  SessionState& session;                    // what the run keeps beside the settings
 };
 
 }  // namespace zep
