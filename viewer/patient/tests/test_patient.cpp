@@ -14,6 +14,7 @@
 #include "viewer/main/UnitGlobal.h"
 #include "viewer/patient/ActPicDataModel.h"
 #include "viewer/patient/BodyMarker.h"
+#include "viewer/patient/CameraOverlay.h"
 #include "viewer/patient/CameraPictures.h"
 #include "viewer/patient/PasswordModel.h"
 #include "viewer/patient/PatientFields.h"
@@ -833,6 +834,142 @@ TEST(RecordingTexts, DepthDateAndTheOldFormatsSampleRate) {
   EXPECT_EQ(t.dpl, "1024");
   p.TypeCode = ScanType::OldFormat;
   EXPECT_EQ(RecordingTextsOf(p).depth, FormatFixed(7.9, 2) + " mm (100 MHz)");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The viewer's camera picture
+
+class CameraOverlayTest : public ProgramFolderTest {
+ protected:
+  TPicInfo pic;
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    pic.FileName = dir.filePath("Probe.d4w");
+  }
+  CameraOverlayModel Overlay() { return CameraOverlayModel(settings, dialogs, [this] { return ++saves > 0; }); }
+};
+
+TEST_F(CameraOverlayTest, TheButtonNeedsPictureOneAndTheOverlayKamerabildShow) {
+  CameraOverlayModel none = Overlay();
+  none.Create(pic);
+  EXPECT_FALSE(none.ButtonVisible());
+  EXPECT_EQ(none.LayOut({768, 384}, {640, 480}), QRect());
+
+  WriteTestFile(ScanPictureName(pic.FileName, 1), "1");
+  WriteTestFile(ScanPictureName(pic.FileName, 2), "2");
+  WriteTestFile(ScanPictureName(pic.FileName, 4), "4");
+  settings.KamerabildShow = false;
+  settings.KamerabildPosition = "lu";
+  settings.KamerabildSize = 4;
+  CameraOverlayModel m = Overlay();
+  m.Create(pic);
+  m.FirstShow(pic);
+  EXPECT_TRUE(m.ButtonVisible());
+  EXPECT_FALSE(m.OverlaysVisible());
+  EXPECT_EQ(m.Position(), "lu");
+  EXPECT_EQ(m.Divisor(), 4);
+  EXPECT_EQ(pic.CameraImageIndex, 1);
+  EXPECT_EQ(pic.CameraImageCount, 2);
+  m.LayOut({768, 384}, {640, 480});
+  EXPECT_TRUE(m.OverlaysVisible());
+}
+
+TEST_F(CameraOverlayTest, CornersOfTheOverlay) {
+  WriteTestFile(ScanPictureName(pic.FileName, 1), "1");
+  settings.KamerabildSize = 6;
+  settings.KamerabildPosition = "ru";
+  CameraOverlayModel m = Overlay();
+  m.Create(pic);
+  // 1000 / 6 = 166.67 → 167 wide; 167 / 640 × 480 = 125.25 → 125 high.
+  struct Case {
+    const char* position;
+    QRect laidOut;
+  } cases[] = {{"lo", QRect(0, 0, 167, 125)},
+               {"ro", QRect(1000 - 167 - 4, 0, 167, 125)},
+               {"ru", QRect(1000 - 167 - 4, 500 - 125 - 26, 167, 125)},  // 500 / 384 × 20 = 26.04
+               {"lu", QRect(0, 500 - 125 - 4, 167, 125)}};
+  for (const Case& c : cases) {
+    m.SetPosition(c.position);
+    EXPECT_EQ(m.LayOut({1000, 500}, {640, 480}), c.laidOut) << c.position;
+  }
+  // A resize places it by the stored corner, the lower corners 4 pixels above the bottom.
+  m.SetPosition("lo");
+  EXPECT_EQ(m.Resized({1000, 500}, {640, 480}), QRect(1000 - 167 - 4, 500 - 125 - 4, 167, 125));
+}
+
+TEST_F(CameraOverlayTest, ClicksSwitchTheSizeAndDoubleClicksThePicture) {
+  for (int n : {1, 2, 3}) WriteTestFile(ScanPictureName(pic.FileName, n), "p");
+  settings.KamerabildSize = 8;
+  CameraOverlayModel m = Overlay();
+  m.Create(pic);
+  m.Click();
+  EXPECT_EQ(m.Divisor(), 2);
+  m.Click();
+  EXPECT_EQ(m.Divisor(), 8);
+  // The double-click's first click has switched the size already: the same size again.
+  m.Click();
+  m.DoubleClick(pic);
+  EXPECT_EQ(m.Divisor(), 8);
+  EXPECT_EQ(pic.CameraImageIndex, 2);
+  m.NextPicture(pic);
+  EXPECT_EQ(pic.CameraImageIndex, 3);
+  m.NextPicture(pic);
+  EXPECT_EQ(pic.CameraImageIndex, 1);
+  EXPECT_EQ(CameraOverlayModel::PictureFile(pic), ScanPictureName(pic.FileName, 1));
+  EXPECT_EQ(CameraOverlayModel::MenuItems().size(), 12);
+  EXPECT_EQ(CameraOverlayModel::MenuItems().first(), "naechstes Bild");
+}
+
+TEST_F(CameraOverlayTest, SavingAsStandardAsksAboutTheAutomaticDisplay) {
+  WriteTestFile(ScanPictureName(pic.FileName, 1), "1");
+  struct Case {
+    bool show;
+    bool visible;
+    bool answer;
+    QString question;
+    bool showAfter;
+  } cases[] = {{true, false, true, "Automatische Darstellung des Kamerabildes DEAKTIVIEREN?", false},
+               {true, false, false, "Automatische Darstellung des Kamerabildes DEAKTIVIEREN?", true},
+               {false, true, true, "Automatische Darstellung des Kamerabildes AKTIVIEREN?", true},
+               {true, true, true, "", true}};
+  for (const Case& c : cases) {
+    settings.KamerabildShow = c.show;
+    settings.KamerabildPosition = "ro";
+    settings.KamerabildSize = 6;
+    dialogs.calls.clear();
+    dialogs.confirmAnswers = {c.answer};
+    CameraOverlayModel m = Overlay();
+    m.Create(pic);
+    if (c.visible) m.LayOut({768, 384}, {640, 480});
+    else m.Hide();
+    m.SetPosition("lo");
+    m.SetDivisor(4);
+    const int before = saves;
+    m.SaveAsStandard();
+    EXPECT_EQ(settings.KamerabildPosition, "lo");
+    EXPECT_EQ(settings.KamerabildSize, 4);
+    EXPECT_EQ(settings.KamerabildShow, c.showAfter);
+    EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Confirm), c.question.isEmpty() ? QStringList() : QStringList{c.question});
+    EXPECT_EQ(saves, before + 1);
+  }
+}
+
+TEST_F(CameraOverlayTest, NewAndImportedPicturesGrowTheRecordsCountOnly) {
+  WriteTestFile(ScanPictureName(pic.FileName, 1), "1");
+  CameraOverlayModel m = Overlay();
+  m.Create(pic);
+  m.FirstShow(pic);
+  captures = {QByteArray("new")};
+  m.TakePicture(pic, Camera());
+  EXPECT_EQ(pic.CameraImageCount, 2);
+  EXPECT_EQ(pic.CameraImageIndex, 1);
+  EXPECT_EQ(ReadTestFile(ScanPictureName(pic.FileName, 2)), "new");
+  WriteTestFile(dir.filePath("x.jpg"), "x");
+  m.ImportPicture(pic, dir.filePath("x.jpg"));
+  EXPECT_EQ(pic.CameraImageCount, 3);
+  QFile::remove(CaptureProgramPath(paths));
+  m.TakePicture(pic, Camera());
+  EXPECT_EQ(dialogs.Texts(), QStringList{"Cam file not found"});
 }
 
 // ---------------------------------------------------------------------------------------------
