@@ -74,32 +74,41 @@ int EchoSampleCount(const std::uint8_t* samples) {
   return count;
 }
 
+namespace {
+
+// One line of samples into one row of pixels.
+void DrawRow(const std::uint8_t* src, QRgb* dst, const std::array<QRgb, 256>& colours) {
+  for (int j = 0; j < kSamplesPerLine; ++j) dst[j] = colours[src[j]];
+}
+
+}  // namespace
+
 void DrawLiveImage(std::uint8_t* samples, const LiveImageOptions& o, const imaging::ColourTables& tables,
                    QImage& target) {
-  if (o.picType == 0) {
-    if (o.horizontal) {
-      imaging::PrepareTarget(target, kLines, kSamplesPerLine);
-      const auto scale = tables.Scale8(o.colourScale);
-      for (int j = 0; j < kSamplesPerLine; ++j) {
-        auto* row = reinterpret_cast<QRgb*>(target.scanLine(j));
-        for (int line = 0; line < kLines; ++line)
-          row[kLines - 1 - line] = scale[std::size_t(imaging::MagnitudeEntry(samples[line * kSamplesPerLine + j]))];
-      }
-    } else if (o.doubleQuality) {
-      imaging::RenderDouble(samples, o.colourScale, target, tables);
-    } else {
-      imaging::RenderSingle(samples, true, o.colourScale, target, tables);
+  const auto scale = tables.Scale8(o.colourScale);
+  if (o.picType == 0 && o.horizontal) {
+    imaging::PrepareTarget(target, kLines, kSamplesPerLine);
+    for (int j = 0; j < kSamplesPerLine; ++j) {
+      auto* row = reinterpret_cast<QRgb*>(target.scanLine(j));
+      for (int line = 0; line < kLines; ++line)
+        row[kLines - 1 - line] = scale[std::size_t(imaging::MagnitudeEntry(samples[line * kSamplesPerLine + j]))];
     }
     return;
   }
+  if (o.picType == 0 && o.doubleQuality) {
+    imaging::RenderDouble(samples, o.colourScale, target, tables);
+    return;
+  }
   if (o.picType == 2) imaging::EnvelopeOld(samples);
-  // The HF picture keeps line 0 at the top.
+  // B-Bild: the magnitude rule, line 0 at the bottom. HF-Bild and Hilbert: the direct rule,
+  // line 0 at the top.
+  std::array<QRgb, 256> colours = scale;
+  if (o.picType == 0)
+    for (int v = 0; v < 256; ++v) colours[std::size_t(v)] = scale[std::size_t(imaging::MagnitudeEntry(v))];
   imaging::PrepareTarget(target, kSamplesPerLine, kLines);
-  const auto scale = tables.Scale8(o.colourScale);
   for (int line = 0; line < kLines; ++line) {
-    auto* row = reinterpret_cast<QRgb*>(target.scanLine(line));
-    const std::uint8_t* src = samples + std::size_t(line) * kSamplesPerLine;
-    for (int j = 0; j < kSamplesPerLine; ++j) row[j] = scale[src[j]];
+    const int y = o.picType == 0 ? kLines - 1 - line : line;
+    DrawRow(samples + std::size_t(line) * kSamplesPerLine, reinterpret_cast<QRgb*>(target.scanLine(y)), colours);
   }
 }
 

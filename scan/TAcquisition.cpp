@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/ProgramFolder.h"
+#include "scan/MotorMoves.h"
 #include "viewer/data/PicInfo.h"
 #include "viewer/data/SystemDateTime.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How often an end switch is asked while the acquisition waits for it.
-constexpr auto kSwitchPoll = 250us;
 constexpr auto kButtonPause = 500ms;
 constexpr auto kIdlePause = 500ms;
 constexpr auto kEndPause = 750ms;
@@ -321,16 +320,11 @@ void TAcquisition::TimeOut() {
 bool TAcquisition::WaitForSwitch(bool left, bool closed, IScanClock::time_point from,
                                  std::chrono::milliseconds limit, bool processing) {
   if (run_ && run_->timeout) return false;
-  for (;;) {
-    const bool isClosed = left ? ctx_.zep.LeftEndReached() : ctx_.zep.RightEndReached();
-    if (isClosed == closed) return true;
-    if (ctx_.clock.Now() - from > limit) {
-      TimeOut();
-      return false;
-    }
-    if (processing) ctx_.processEvents();
-    ctx_.clock.SleepFor(kSwitchPoll);
-  }
+  if (scan::WaitForSwitch(ctx_.zep, ctx_.clock, left, closed, from, limit,
+                          processing ? ctx_.processEvents : std::function<void()>()))
+    return true;
+  TimeOut();
+  return false;
 }
 
 bool TAcquisition::MoveToEnd(bool left, IScanClock::time_point from, std::chrono::milliseconds limit) {
@@ -851,6 +845,7 @@ void TAcquisition::UpdatePanels() {
   p.horizontal = horizontal_;
   p.doubleQuality = doubleQuality_;
   p.serviceMode = ServiceMode();
+  p.hardwareType = static_cast<int>(ctx_.zep.HardwareType());
 }
 
 void TAcquisition::Publish() {

@@ -64,6 +64,7 @@ struct TPanelState {
   bool horizontal = false;
   bool doubleQuality = false;
   bool serviceMode = false;
+  int hardwareType = 0;
   bool operator==(const TPanelState&) const = default;
 };
 
@@ -75,8 +76,7 @@ class IAcquisitionView {
   // A new live image, once per shown pass.
   virtual void ImageShown(const QImage& image) = 0;
   virtual SlowPcAnswer AskSlowPc() = 0;
-  // Service mode: a diagnostic line for the debug window; openAtStart: the start of the
-  // program opens the debug window.
+  // Service mode: a diagnostic line for the debug window, which the start opens.
   virtual void DebugLine(const QString& source, const QString& text) = 0;
   virtual void OpenDebugWindow() = 0;
   // The translation language (1 German, 2 Russian, 3 Italian, 4 Polish, 6 Chinese, 7 French).
@@ -168,7 +168,6 @@ class TAcquisition {
   const CalibrationValues& Calibration() const { return calibration_; }
   const std::vector<std::uint8_t>& DisplayCopy() const { return display_; }
   const std::vector<std::uint8_t>& CurrentSamples() const { return current_; }
-  const QImage& LiveImage() const { return liveImage_; }
   const RunReport& LastRun() const { return report_; }
   bool ImageRecorded() const { return imageRecorded_; }
   bool SaveScan() const { return saveScan_; }
@@ -178,11 +177,8 @@ class TAcquisition {
   bool ServiceMode() const { return settings_.ServiceMode(); }
   // The scanner failed: the last scan run or control met a communication error.
   bool ScannerLost() const { return scannerLost_; }
-  const imaging::ColourTables& ColourTables() const { return tables_; }
   TZEP& Zep() { return ctx_.zep; }
-  IScanClock& ScanClock() { return ctx_.clock; }
-  std::function<void()> ProcessEvents() const { return ctx_.processEvents; }
-  QString WorkingFolder() const { return ctx_.programFolder; }
+  IDialogs& Dialogs() { return ctx_.dialogs; }
 
   // The fixed waits and limits of the scan run.
   static constexpr std::chrono::milliseconds kMoveLimit{2000};

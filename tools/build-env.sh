@@ -3,6 +3,11 @@
 
 zep_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# The compiler cache (used when installed) keys on paths relative to the checkout, so a second
+# clone or worktree of the same sources reuses what the first compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$zep_root}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+
 zep_install_packages() {
   local missing=()
   local pkg

@@ -32,18 +32,13 @@ for item in "$bin"/*; do
   fi
 done
 
-# A scanner to start scans with at once: the simulator's board 115, one B-scan applicator whose
-# calibration puts the simulated skin into the record, the board in the settings. Files the user
-# has are kept; a board left at "none" (-1) becomes 115.
+# A scanner to start scans with at once: the simulator's board 115, one B-scan applicator and the
+# board in the settings. Files the user has are kept; a board left at "none" (-1) becomes 115.
 mkdir -p "$demo/config"
 crlf() { printf '%s\r\n' "$@"; }
 [ -f "$demo/config/ad_list.cfg" ] || crlf "[ZEP HRX USB]" "ADType=115" > "$demo/config/ad_list.cfg"
 [ -f "$demo/config/appl_list.cfg" ] ||
   crlf "[A-17]" "Available=1" "Name=Sonde 22 MHz" "Type=B" "Connector=" > "$demo/config/appl_list.cfg"
-[ -f "$demo/config/appl_cal.cfg" ] ||
-  crlf "[A-17]" "Calibrated=0" "CalLeft=0" "CalRight=0" "CalLeft_Hil=0" "CalRight_Hil=0" "PostTrigger=11" \
-    "PauseLeft=75000" "PauseRight=75000" "StdGain=42" "StdSamplerate=0" "3DScanCount=10" "3DForward=0" \
-    "3DStepWidth=0" "3DMaxLength=13" "DCOffset=0" > "$demo/config/appl_cal.cfg"
 settings=$demo/config/zep4100_cfg.ini
 if [ ! -f "$settings" ]; then
   crlf "[Misc]" "ADBoardType=115" > "$settings"
@@ -52,12 +47,23 @@ elif grep -q '^ADBoardType=-1' "$settings"; then
 elif ! grep -q '^ADBoardType=' "$settings"; then
   crlf "[Misc]" "ADBoardType=115" >> "$settings"
 fi
-
-# The programs the main program starts from its program folder: the camera capture program and
-# the acquisition programs, where the build has them.
-for program in "$bin"/USB_Kamera "$bin"/zep4100scan_*; do
-  [ -x "$program" ] && [ -f "$program" ] && ln -sfn "$(cd "$(dirname "$program")" && pwd)/$(basename "$program")" "$demo/"
-done
+# The camera capture program is looked for in the program folder as well.
+if [ -x "$bin/USB_Kamera" ] && [ ! -e "$demo/USB_Kamera" ]; then
+  ln -s "$(cd "$bin" && pwd)/USB_Kamera" "$demo/USB_Kamera"
+fi
+# The acquisition program is looked for in the program folder, which is the demo folder here.
+if [ -x "$bin/zep4100scan_115" ] && [ ! -e "$demo/zep4100scan_115" ]; then
+  ln -s "$bin/zep4100scan_115" "$demo/zep4100scan_115"
+fi
+# The simulated skin lies in the record at post-trigger 11: every demo applicator without a
+# calibration of its own gets that one.
+if [ -f "$demo/config/appl_list.cfg" ]; then
+  sed -n 's/^\[\(.*\)\]\r\{0,1\}$/\1/p' "$demo/config/appl_list.cfg" | while IFS= read -r serial; do
+    if ! tr -d '\r' 2>/dev/null < "$demo/config/appl_cal.cfg" | grep -qxF "[$serial]"; then
+      printf '[%s]\r\nCalibrated=1\r\nPostTrigger=11\r\n' "$serial" >> "$demo/config/appl_cal.cfg"
+    fi
+  done
+fi
 
 # The phantom files are made again only when this script or zeptool's formats changed.
 stamp=$( { cat "$0"; "$zeptool" phantom --help; } 2>/dev/null | sha256sum | cut -d' ' -f1)

@@ -5,7 +5,9 @@
 #include "scan/TAcquisition.h"
 
 #include "scan/HandOff.h"
+#include "scan/testing/PreparedScan.h"
 #include "scan/testing/ScanDoubles.h"
+#include "scan/testing/TestFiles.h"
 #include "testing/FakeDialogs.h"
 #include "usbdev/Simulator.h"
 #include "usbdev/testing/RecordingTransport.h"
@@ -22,6 +24,9 @@
 
 using namespace zep;
 using namespace zep::scan;
+using scan::testing::ReadAll;
+using scan::testing::Slot;
+using scan::testing::WriteFile;
 using namespace std::chrono_literals;
 using scan::testing::DeviceHrx;
 using scan::testing::RecordingView;
@@ -29,23 +34,8 @@ using scan::testing::ScriptedScanner;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
 
-QByteArray Slot(const QByteArray& file, int offset, int width) {
-  const QByteArray slot = file.mid(offset, width);
-  const qsizetype zero = slot.indexOf('\0');
-  return zero < 0 ? slot : slot.left(zero);
-}
 
 // Commands as text, runs of one command as one: "A1 E4 D8 C8 C1 …".
 std::string Trace(const std::vector<std::uint8_t>& commands, std::size_t from = 0) {
@@ -65,11 +55,7 @@ class Acquisition : public ::testing::Test {
  protected:
   Acquisition() {
     folder = dir.path();
-    QDir().mkpath(folder + "/Data");
-    TPicInfo pic;
-    pic.Name = QStringLiteral("Muster");
-    scanPath = pic.CreateScanFile(SystemClock(), folder + "/Data", 7, QStringLiteral("Probe"));
-    pic.SaveScanInfo();
+    scanPath = scan::testing::PreparedScan(folder + "/Data");
   }
 
   QString SettingsPath() const { return folder + "/config/zep4100_cfg.ini"; }

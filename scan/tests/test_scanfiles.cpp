@@ -8,6 +8,8 @@
 #include "scan/ScanTables.h"
 #include "scan/THashSaver.h"
 
+#include "scan/testing/PreparedScan.h"
+#include "scan/testing/TestFiles.h"
 #include "testing/FakeDialogs.h"
 #include "viewer/data/FileInfo.h"
 #include "viewer/data/PicInfo.h"
@@ -27,20 +29,13 @@
 
 using namespace zep;
 using namespace zep::scan;
+using scan::testing::ReadAll;
+using scan::testing::Slot;
+using scan::testing::WriteFile;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void WriteText(const QString& path, const QByteArray& text) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(text);
-}
 
 // The lines of a text file without the blank ones.
 QStringList Lines(const QString& path) {
@@ -49,21 +44,10 @@ QStringList Lines(const QString& path) {
   return lines;
 }
 
-QByteArray Slot(const QByteArray& file, int offset, int width) {
-  const QByteArray slot = file.mid(offset, width);
-  const qsizetype zero = slot.indexOf('\0');
-  return zero < 0 ? slot : slot.left(zero);
-}
 
-// A scan file as the main program prepares it: header only, samples zero.
 QString PreparedScan(const QString& folder) {
   FakeDialogs dialogs;
-  TPicInfo pic;
-  pic.Name = QStringLiteral("Muster");
-  pic.Vorname = QStringLiteral("Erika");
-  const QString path = pic.CreateScanFile(SystemClock(), folder, 7, QStringLiteral("Probe"));
-  pic.SaveScanInfo();
-  return path;
+  return scan::testing::PreparedScan(folder);
 }
 
 std::vector<std::uint8_t> Ramp() {
@@ -92,7 +76,7 @@ TEST(HandOff, MissingKeysGiveTheDefaults) {
 TEST(HandOff, ReadsWhatTheMainProgramWrote) {
   QTemporaryDir dir;
   const QString path = dir.filePath("config/zep4100_cfg.ini");
-  WriteText(path,
+  WriteFile(path,
             "[Misc]\r\nADBoardType=115\r\nLanguage=3\r\nVoltage12V=0\r\nStdPauseLeft=120\r\nStdPauseRight=80\r\n"
             "ScanFilter=0\r\nScanningModulFullscreen=1\r\n[ScanIn]\r\nStdColor=2\r\nUSSpeed=1540\r\n"
             "[Service]\r\nSVC1=28317\r\n");
@@ -126,7 +110,7 @@ TEST(HandOff, TheServiceCodeIsASettingWithTheOldDefault) {
   for (const Case c : {Case{"SVC1=28317", true}, Case{"SVC1=28318", false}, Case{"SVC1=4711\r\nServiceCode=4711", true},
                        Case{"SVC1=28317\r\nServiceCode=4711", false}, Case{"", false}}) {
     QTemporaryDir dir;
-    WriteText(dir.filePath("s.ini"), QByteArray("[Service]\r\n") + c.service + "\r\n");
+    WriteFile(dir.filePath("s.ini"), QByteArray("[Service]\r\n") + c.service + "\r\n");
     EXPECT_EQ(handoff::ReadAcquisitionIn(IniFile(dir.filePath("s.ini"))).ServiceMode(), c.mode) << c.service;
   }
 }
@@ -134,7 +118,7 @@ TEST(HandOff, TheServiceCodeIsASettingWithTheOldDefault) {
 TEST(HandOff, TheAnswerIsWrittenInItsOrderAndReadBack) {
   QTemporaryDir dir;
   const QString path = dir.filePath("cfg.ini");
-  WriteText(path, "[ScanIn]\r\nPicFileName=/d/a.d4w\r\n");
+  WriteFile(path, "[ScanIn]\r\nPicFileName=/d/a.d4w\r\n");
   const IniFile file(path);
   ASSERT_TRUE(handoff::WriteAcquisitionOut(file, false, "/d/a.d4w", true));
   EXPECT_EQ(Lines(path), QStringList({"[ScanIn]", "PicFileName=/d/a.d4w", "[Misc]", "Voltage12V=0", "[ScanOut]",
@@ -225,7 +209,7 @@ TEST(ScanTables, TextsOfDepthsAndGains) {
 TEST(Calibration, LoadsTheApplicatorIntoTheListWithStandardPauses) {
   QTemporaryDir dir;
   const QString path = dir.filePath("appl_cal.cfg");
-  WriteText(path,
+  WriteFile(path,
             "[A-17]\r\nCalibrated=1\r\nCalLeft=5\r\nCalRight=4000000\r\nPostTrigger=13\r\nPauseLeft=0\r\n"
             "PauseRight=33\r\nStdSamplerate=25\r\nStdTGC=5\r\nDCOffset=-3\r\n");
   THashSaver b = THashSaver::Defaults();
@@ -261,7 +245,7 @@ TEST(Calibration, AnUnreadableFileLeavesTheListAsItWas) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   QTemporaryDir dir;
   const QString path = dir.filePath("appl_cal.cfg");
-  WriteText(path, "[A]\r\nCalLeft=9\r\n");
+  WriteFile(path, "[A]\r\nCalLeft=9\r\n");
   QFile::setPermissions(path, QFileDevice::WriteOwner);
   THashSaver b = THashSaver::Defaults();
   CalibrationValues v;
@@ -514,7 +498,7 @@ TEST(ScanStore, FramesBecomeCompanionsWithoutOverwriting) {
   const auto samples = Ramp();
   for (int n : {1, 2, 4}) ASSERT_TRUE(WriteFrameFile(FramePath(dir.path(), n), samples.data(), "60 %", "100"));
   const QString scan = dir.filePath("Probe 7.d4w");
-  WriteText(FrameCompanionPath(scan, 2), "older");
+  WriteFile(FrameCompanionPath(scan, 2), "older");
   EXPECT_EQ(CopyFramesBeside(dir.path(), scan, 3), 1);
   EXPECT_EQ(ReadAll(scan + "SL1").size(), 393726);
   EXPECT_EQ(ReadAll(scan + "SL2"), "older");

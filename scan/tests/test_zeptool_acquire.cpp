@@ -2,6 +2,8 @@
 // program folder prepared as the main program leaves it; the stored scan read back by
 // zeptool info and the data library.
 #include "scan/HandOff.h"
+#include "scan/testing/PreparedScan.h"
+#include "scan/testing/TestFiles.h"
 #include "testing/FakeDialogs.h"
 #include "viewer/data/FileInfo.h"
 #include "viewer/data/PicInfo.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace zep;
+using zep::scan::testing::WriteFile;
 
 namespace {
 
@@ -29,25 +32,15 @@ class ZeptoolAcquire : public ::testing::Test {
  protected:
   ZeptoolAcquire() {
     home = dir.path();
-    QDir().mkpath(home + "/Data");
     FakeDialogs dialogs;
-    TPicInfo pic;
-    pic.Name = QStringLiteral("Muster");
-    scan = pic.CreateScanFile(SystemClock(), home + "/Data", 3, QStringLiteral("Probe"));
-    pic.SaveScanInfo();
-    Write(home + "/config/zep4100_cfg.ini", "[Misc]\r\nADBoardType=115\r\n");
+    scan = zep::scan::testing::PreparedScan(home + "/Data", 3);
+    WriteFile(home + "/config/zep4100_cfg.ini", "[Misc]\r\nADBoardType=115\r\n");
     const IniFile handOff(home + "/config/zep4100_cfg.ini");
     handoff::WriteApplicator(handOff, "A-17", "Sonde 22 MHz", "B");
     handoff::WriteScanFile(handOff, scan, "Muster", "Erika");
-    Write(home + "/config/appl_cal.cfg", "[A-17]\r\nPostTrigger=11\r\n");
+    WriteFile(home + "/config/appl_cal.cfg", "[A-17]\r\nPostTrigger=11\r\n");
   }
 
-  static void Write(const QString& path, const QByteArray& text) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-  }
 
   // travelMs: the simulated pass; a pass too short for a busy machine gives short images.
   ToolRun Run(const QString& tool, const QStringList& args, const QString& simCommands = {},
@@ -139,7 +132,7 @@ TEST_F(ZeptoolAcquire, FaultsAreNotStored) {
 }
 
 TEST_F(ZeptoolAcquire, ARefusedBoardAnswersNoAndStoresNothing) {
-  Write(home + "/config/zep4100_cfg.ini", "[Misc]\r\nADBoardType=114\r\n[ScanOut]\r\nSaveScan=1\r\n");
+  WriteFile(home + "/config/zep4100_cfg.ini", "[Misc]\r\nADBoardType=114\r\n[ScanOut]\r\nSaveScan=1\r\n");
   const ToolRun run = Run("acquire", {});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.contains("This scanning module is not compatible with your hardware.")) << run.err.toStdString();

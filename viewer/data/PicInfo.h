@@ -116,6 +116,10 @@ class TPicInfo : public ScanHeader {
   bool LoadFromFile(const TFileInfo& info);
   bool LoadOldFormat(const TFileInfo& info);
   bool LoadXScan(const TFileInfo& info);
+  // NominalDepth and the sample rate from the nominal-depth slot's text, as the loader derives
+  // them (the table of selectable depths, StoredSampleRate otherwise, then the speed-of-sound
+  // correction). The scan-loop frames carry the same text.
+  void ApplyDepthCorrection(const QByteArray& nominalSlot);
 
   // A new scan file in dataFolder: stem + " " + scanCounter + ".d4w", or without a stem the
   // clock's date and time; Date and Time from the clock. Returns the path or "NO_FILE".
@@ -151,7 +155,6 @@ class TPicInfo : public ScanHeader {
  private:
   bool ReadScanFile(const TFileInfo& info);
   bool ReadRaw16File(const TFileInfo& info);
-  void ApplyDepthCorrection(const QByteArray& nominalSlot);
   void ApplyNewestLogEntry(bool allFields);
 };
 

@@ -1,13 +1,14 @@
 #pragma once
 // The program-wide state of the main program: the settings, the colour tables, the image
-// adjustment switches and the dictionary. The program's entry keeps one for the whole run and
-// hands it to the windows as a ViewerContext; nothing else owns any of it.
+// adjustment switches, the dictionary, the current scan record and the viewers' switches. The
+// program's entry keeps one for the whole run and hands it to the windows as a ViewerContext;
+// nothing else owns any of it.
+#include "viewer/data/PicInfo.h"
 #include "viewer/imaging/Adjustment.h"
 #include "viewer/imaging/ColourTables.h"
 #include "viewer/main/Language.h"
 #include "viewer/main/UnitGlobal.h"
 #include "viewer/main/ViewerContext.h"
-#include "viewer/data/ScanHeader.h"
 
 namespace zep {
 
@@ -18,9 +19,6 @@ struct SessionState {
   // The patient data of the last confirmed scan data dialog (or of a list row a scan was
   // started with): the next scan data dialog offers them.
   TPatientData previousPatient;
-  // Switched on in the information window, never off until the program ends: service items in
-  // the viewer, the scan list and the patient dialogs.
-  bool internalMode = false;
   // The configuration's connector choice: on once a configuration dialog was opened while the
   // board with paired applicators (113) was set.
   bool connectorChoice = false;
@@ -40,6 +38,8 @@ class ProgramState {
   imaging::ColourTables tables;
   imaging::AdjustmentSettings adjustment;
   TDictionary dictionary;
+  TPicInfo current;
+  ViewerSwitches viewer;
   SessionState session;
 };
 

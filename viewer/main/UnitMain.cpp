@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -181,7 +182,8 @@ TfrmMain::TfrmMain(const ViewerContext& context, const QString& commandLineScan,
     : QMainWindow(parent),
       context_(context),
       model_(context.settings, context.paths),
-      commandLineScan_(commandLineScan) {
+      commandLineScan_(commandLineScan),
+      viewers_(context.dialogs, context.settings.StandardFarbscala) {
   setObjectName(QStringLiteral("frmMain"));
   qApp->installEventFilter(new TToolTipPause(this));
 
@@ -202,6 +204,7 @@ TfrmMain::TfrmMain(const ViewerContext& context, const QString& commandLineScan,
   body->addWidget(pnlRight_);
   column->addLayout(body, 1);
   setCentralWidget(central);
+  ConnectViewers();
 
   ShowColourBar(context_.settings.StandardFarbscala);
   setWindowTitle(context_.settings.WindowTitle);
@@ -257,11 +260,9 @@ void TfrmMain::BuildStandardSizePanel() {
   pnlStandardSize_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(pnlStandardSize_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { mnuStandardSize_->popup(pnlStandardSize_->mapToGlobal(at)); });
-  // Arranging viewers comes with the viewer windows.
-  pnlStandardSize_->setEnabled(false);
 }
 
-// Tiling comes with the viewer windows; until then its panels are there but disabled.
+// The tiling panels work while viewers are open (MainViewers.cpp).
 void TfrmMain::BuildTileConfigAndStartPanels() {
   const auto iconPanel = [this](const char* name, TitleIcon icon) {
     auto* panel = new TIconPanel(QString::fromLatin1(name), pnlTitle_);
@@ -447,16 +448,16 @@ void TfrmMain::OpenStartFolder() {
   if (QFileInfo(folder).isDir()) browser_->OpenFolder(folder);
 }
 
-// The scan named on the command line: its folder listed, its row selected.
+// The scan named on the command line: its folder listed, its row selected and opened.
 void TfrmMain::SelectCommandLineScan() {
   const QFileInfo scan(commandLineScan_);
   const QString folder = scan.absoluteDir().exists() ? scan.absolutePath() : context_.settings.DataPath;
   const QString path = scan.absoluteFilePath();
   browser::BrowserModel& model = browser_->Model();
   auto* once = new QObject(this);
-  connect(&model, &browser::BrowserModel::listingFinished, once, [&model, path, once] {
-    model.FindRow(path);
+  connect(&model, &browser::BrowserModel::listingFinished, once, [this, &model, path, once] {
     once->deleteLater();
+    if (model.FindRow(path)) OpenListRow(model.FocusedRow());
   });
   setWindowState(Qt::WindowNoState);
   browser_->OpenFolder(folder);
@@ -528,6 +529,8 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pnlTitle_ && event->type() == QEvent::Resize) LayoutTitle();
+  if (watched == pnlColourScale_ && event->type() == QEvent::MouseButtonRelease)
+    ColourBarClicked(static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
   if (mdiClient_ && watched == mdiClient_->viewport() && event->type() == QEvent::MouseButtonDblClick) StartScan();
   return QMainWindow::eventFilter(watched, event);
 }
@@ -555,8 +558,7 @@ void TfrmMain::ConnectScanStart() {
     return StartProcessAndWait(folder, program, ProcessPriority::High);
   };
   hooks.listAndOpen = [this](const QString& path) { ListAndOpenNewScan(path); };
-  // A viewer to activate again comes with the viewer windows.
-  hooks.reactivateViewer = [] {};
+  hooks.reactivateViewer = [this] { ViewerActivated(mdiClient_->activeSubWindow()); };
   hooks.endProgram = [this] { close(); };
   scanStart_ = std::make_unique<handoff::ScanStart>(context_.settings, context_.paths, context_.session.previousPatient,
                                                     context_.dialogs, context_.clock, std::move(hooks));
@@ -656,9 +658,9 @@ void TfrmMain::OpenConfiguration() {
 }
 
 void TfrmMain::ShowAbout() {
-  config::TfrmAbout about(context_.session.internalMode, context_.settings.Language, DrawLogo(QSize(96, 84)), this);
+  config::TfrmAbout about(context_.viewer.internalMode, context_.settings.Language, DrawLogo(QSize(96, 84)), this);
   about.exec();
-  browser_->SetInternalMode(context_.session.internalMode);
+  browser_->SetInternalMode(context_.viewer.internalMode);
 }
 
 }  // namespace zep

@@ -3,8 +3,10 @@
 // windows and the right panel for the scan browser. It works on the program-wide state of its
 // context: the settings loaded just before it is created are saved when it closes. Its rules
 // are MainWindowModel's; the window builds the controls and applies the model's answers.
+#include "viewer/child/ChildModel.h"
 #include "viewer/main/MainWindowModel.h"
 #include "viewer/main/ViewerContext.h"
+#include "viewer/main/ViewerWindows.h"
 
 #include <QFrame>
 #include <QImage>
@@ -14,6 +16,7 @@
 
 class QAction;
 class QLabel;
+class QMdiSubWindow;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -27,6 +30,9 @@ namespace handoff {
 class ScanStart;
 }
 class TfrmHelp;
+namespace child {
+class TfrmChild;
+}
 
 // A panel of the title panel that works as a button: a picture, an optional caption, a hint.
 class TIconPanel : public QFrame {
@@ -70,7 +76,8 @@ class TMdiClient : public QMdiArea {
   QImage picture_;
 };
 
-class TfrmMain : public QMainWindow {
+// The viewers ask the main window through ViewerHost (scan list, colour bar, new scan).
+class TfrmMain : public QMainWindow, public child::ViewerHost {
   Q_OBJECT
  public:
   // Main window creation, on the settings and colour tables the context's program state has
@@ -114,6 +121,32 @@ class TfrmMain : public QMainWindow {
   browser::TScanBrowser* ScanBrowser() const { return browser_; }
   int AppliedLanguage() const { return model_.LayoutLanguage(); }
 
+  // ---- viewer windows ----
+  // OpenListRow: the row's scan in a viewer (or its viewer to the front), by its scan type code.
+  void OpenListRow(int row);
+  // OpenViewer: a viewer for the current scan record, unless 50 are open.
+  child::TfrmChild* OpenViewer(const QString& title, int seriesIndex);
+  std::vector<child::TfrmChild*> Viewers() const;
+  child::TfrmChild* ActiveViewer() const;
+  const ViewerWindowsModel& ViewerWindows() const { return viewers_; }
+  // "Alle schliessen", "Alle Fenster auf Standardgroesse bringen", "Horizontal/Vertikal anordnen".
+  void CloseAllViewers();
+  void StandardSizeViewers();
+  void TileViewers(Qt::Orientation orientation);
+  // The right panel's toggle ("Scanauswahl anzeigen").
+  void ToggleRightPanel();
+  // The scan list's row operations: delete with companions, save as, the X-scan pair.
+  void DeleteScan(int row);
+  void SaveScanAs(int row);
+  void OpenXPair(int row);
+
+  // ---- what the viewers ask ----
+  void SelectScanInList(const QString& path) override;
+  bool SelectedEntryIsSeries() const override;
+  void SetColourRange(const child::ColourRange& range) override;
+  void StartNewScan() override;
+  bool OpeningSeriesPreview() const override { return false; }
+
  signals:
   void languageApplied(int code);
   // The window closed and its settings are saved: the program ends.
@@ -139,6 +172,16 @@ class TfrmMain : public QMainWindow {
   void ShowTime();
   void OpenStartFolder();
   void SelectCommandLineScan();
+  void ConnectViewers();
+  void ViewerClosing(child::TfrmChild* viewer);
+  void ViewerActivated(QMdiSubWindow* window);
+  void ColourBarClicked(bool rightButton);
+  void ShowViewerActions(int openViewers);
+  // The scan just read into the current record: its viewer to the front, or a new viewer;
+  // with nothing read, the active viewer takes the current record back.
+  void ShowCurrentRecord(bool loaded);
+  void BringViewerToFront(const QString& path);
+  QString SaveAsPath(const QString& scan);
   void BuildStartMenu();
   void ConnectScanStart();
   bool EnterScanData(bool cameraOnly);
@@ -183,6 +226,7 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<handoff::ScanStart> scanStart_;
   QTimer* tmrClock_ = nullptr;
   TfrmHelp* frmHelp_ = nullptr;
+  ViewerWindowsModel viewers_;
 };
 
 }  // namespace zep

@@ -10,12 +10,20 @@ struct ProgramPaths;
 struct TProgramSettings;
 class TDictionary;
 class IDialogs;
+class TPicInfo;
 
 namespace imaging {
 struct ColourTables;
 struct AdjustmentSettings;
 }  // namespace imaging
 
+// Switches that every viewer shares for the whole run and nobody saves.
+struct ViewerSwitches {
+  bool newHilbert = true;    // "Neue Hilbert": the new envelope for the Hilbert modes
+  bool imageDouble = false;  // modes 0 and 4 drawn at 2048 × 768; set each time a viewer is shown
+  bool imageQuad = false;    // modes 0 and 4 drawn at 4096 × 1536, while the zoom picture is made
+  bool internalMode = false; // the service items of the viewers, the scan list and the dialogs
+};
 struct SessionState;
 
 struct ViewerContext {
@@ -26,7 +34,12 @@ struct ViewerContext {
   TDictionary& dictionary;                  // the language of the user interface
   IDialogs& dialogs;                        // message boxes and questions
   Clock clock;                              // the wall clock (title panel clock, file dates)
-  SessionState& session;                    // what the run keeps beside the settings
+  // The current scan record: loading, rendering and every evaluation work on it. It belongs
+  // to the active viewer, which writes its own copy into it when activated and before each
+  // re-render.
+  TPicInfo& current;
+  ViewerSwitches& viewer;
+  SessionState& session;                    // what the run keeps beside the settings and the viewers
 };
 
 }  // namespace zep

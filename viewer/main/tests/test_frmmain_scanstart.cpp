@@ -157,7 +157,7 @@ TEST_F(FrmMainScanStart, TitlePanelOpensConfigurationAndInformation) {
     about.accept();
   });
   QTest::mouseClick(Find<QWidget>(*window, "pnlLogo"), Qt::LeftButton);
-  EXPECT_TRUE(state.session.internalMode);
+  EXPECT_TRUE(state.viewer.internalMode);
   EXPECT_TRUE(exportContacts->isVisible());
 }
 
