@@ -40,7 +40,7 @@ class ProbedSimulator final : public hrx::Transport {
   std::u16string Product() override { return sim_.Product(); }
   bool BulkOut(const std::uint8_t* data, std::size_t length, std::chrono::milliseconds timeout) override {
     const bool ok = sim_.BulkOut(data, length, timeout);
-    if (length == hrx::kCommandBytes) {
+    if (length == hrx::protocol::kCommandBytes) {
       if (data[0] == hrx::protocol::kMotorRight) passes.emplace_back();
       if (data[0] == hrx::protocol::kMotorLeft) inPass_ = false;
       if (data[0] == hrx::protocol::kMotorRight) inPass_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 // A scan file as the main program prepares it for the acquisition program: patient header,
 // format version, samples zero.
+#include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "viewer/data/PicInfo.h"
 
@@ -14,7 +15,7 @@ inline QString PreparedScan(const QString& folder, int counter = 7) {
   QDir().mkpath(folder);
   TPicInfo pic;
   pic.Name = QStringLiteral("Muster");
-  const QString path = pic.CreateScanFile(folder, counter, QStringLiteral("Probe"));
+  const QString path = pic.CreateScanFile(SystemClock(), folder, counter, QStringLiteral("Probe"));
   pic.SaveScanInfo();
   return path;
 }

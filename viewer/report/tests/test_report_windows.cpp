@@ -158,9 +158,8 @@ class Actions : public ::testing::Test {
     readouts.screenCopy.fill(qRgb(30, 60, 90));
     window.resize(800, 600);
     actions = std::make_unique<ReportActions>(
-        ViewerContext{paths, settings, tables, adjustment, dictionary, dialogs, [] {
-                        return QDateTime(QDate(2026, 3, 14), QTime(9, 41));
-                      }},
+        ViewerContext{paths, settings, tables, adjustment, dictionary, dialogs,
+                      [] { return QDateTime(QDate(2026, 3, 14), QTime(9, 41)); }, current, switches},
         [this] { return ReportInput{&pic, readouts}; }, &window);
     ReportActions::Questions questions;
     questions.openFile = [this](const QString& title, const QString& start, const QString& filter) {
@@ -189,6 +188,8 @@ class Actions : public ::testing::Test {
   imaging::ColourTables tables;
   imaging::AdjustmentSettings adjustment;
   TDictionary dictionary;
+  TPicInfo current;
+  ViewerSwitches switches;
   FakeDialogs dialogs;
   TPicInfo pic;
   ViewerReadouts readouts;
