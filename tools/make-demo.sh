@@ -32,6 +32,25 @@ for item in "$bin"/*; do
   fi
 done
 
+# A scanner to start scans with at once: the simulator's board 115, one B-scan applicator and the
+# board in the settings. Files the user has are kept; a board left at "none" (-1) becomes 115.
+mkdir -p "$demo/config"
+crlf() { printf '%s\r\n' "$@"; }
+[ -f "$demo/config/ad_list.cfg" ] || crlf "[ZEP HRX USB]" "ADType=115" > "$demo/config/ad_list.cfg"
+[ -f "$demo/config/appl_list.cfg" ] ||
+  crlf "[A-17]" "Available=1" "Name=Sonde 22 MHz" "Type=B" "Connector=" > "$demo/config/appl_list.cfg"
+settings=$demo/config/zep4100_cfg.ini
+if [ ! -f "$settings" ]; then
+  crlf "[Misc]" "ADBoardType=115" > "$settings"
+elif grep -q '^ADBoardType=-1' "$settings"; then
+  sed -i 's/^ADBoardType=-1/ADBoardType=115/' "$settings"
+elif ! grep -q '^ADBoardType=' "$settings"; then
+  crlf "[Misc]" "ADBoardType=115" >> "$settings"
+fi
+# The camera capture program is looked for in the program folder as well.
+if [ -x "$bin/USB_Kamera" ] && [ ! -e "$demo/USB_Kamera" ]; then
+  ln -s "$(cd "$bin" && pwd)/USB_Kamera" "$demo/USB_Kamera"
+fi
 # The acquisition program is looked for in the program folder, which is the demo folder here.
 if [ -x "$bin/zep4100scan_115" ] && [ ! -e "$demo/zep4100scan_115" ]; then
   ln -s "$bin/zep4100scan_115" "$demo/zep4100scan_115"
@@ -40,7 +59,7 @@ fi
 # calibration of its own gets that one.
 if [ -f "$demo/config/appl_list.cfg" ]; then
   sed -n 's/^\[\(.*\)\]\r\{0,1\}$/\1/p' "$demo/config/appl_list.cfg" | while IFS= read -r serial; do
-    if ! tr -d '\r' < "$demo/config/appl_cal.cfg" 2>/dev/null | grep -qxF "[$serial]"; then
+    if ! tr -d '\r' 2>/dev/null < "$demo/config/appl_cal.cfg" | grep -qxF "[$serial]"; then
       printf '[%s]\r\nCalibrated=1\r\nPostTrigger=11\r\n' "$serial" >> "$demo/config/appl_cal.cfg"
     fi
   done

@@ -7,8 +7,12 @@
 #include "viewer/child/AdjustmentWindows.h"
 #include "viewer/child/ScanLoopWindow.h"
 #include "viewer/child/UnitChild.h"
+#include "viewer/config/ConfigWindows.h"
 #include "viewer/data/FileInfo.h"
 #include "viewer/data/PicInfo.h"
+#include "viewer/handoff/HandOffWindows.h"
+#include "viewer/main/TitleIcons.h"
+#include "viewer/patient/PatientWindows.h"
 #include "viewer/main/ProgramState.h"
 #include "viewer/main/UnitMain.h"
 #include "viewer/report/ReportWindows.h"
@@ -19,6 +23,8 @@
 #include <QElapsedTimer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace zep::snapshots {
@@ -92,6 +98,104 @@ QImage SubfolderCounter() {
   browser::TfrmUnterverzeichnisseInfo counter(nullptr);
   counter.SetNumber(17);
   return Grab(counter);
+}
+
+// ---- Patient data, camera pictures, configuration and the applicator choice ----
+// They work on copies of the demo's settings: a snapshot changes nothing of the demo.
+
+// A scan of the demo with two camera pictures and a patient log.
+QString DemoScan() { return QDir(TheDemo().PatientFolder()).filePath(QStringLiteral("Mueller Juergen 1.d4w")); }
+
+patient::CaptureSetup NoCapture() {
+  QDir().mkpath(Paths().tempFolder);
+  return {Paths(), [](const QString&, const QString&) { return false; }};
+}
+
+QImage ScanDataWith(bool picture) {
+  Demo& demo = TheDemo();
+  TProgramSettings settings = demo.state.settings;
+  settings.PreviousData = true;
+  settings.AutoFileName = false;
+  settings.LastFilename = QStringLiteral("Mueller Juergen");
+  TPatientData previous{QStringLiteral("1001"), QStringLiteral("M\u00fcller"), QStringLiteral("J\u00fcrgen"),
+                        QStringLiteral("12.08.1964"), QStringLiteral("m"), QStringLiteral("Dr. Wei\u00df"),
+                        QStringLiteral("Unterarm links"), QStringLiteral("Kontrolle"), QStringLiteral("B"),
+                        {}, {}, QStringLiteral("Verlaufskontrolle")};
+  patient::TfrmScanData dialog({settings, previous, demo.dialogs, {}, NoCapture()}, false);
+  dialog.SetPickPicture([](QWidget*) { return DemoScan() + QStringLiteral("1.jpg"); });
+  dialog.show();
+  Settle();
+  if (picture) dialog.findChild<QPushButton*>(QStringLiteral("btnImport"))->click();
+  return Grab(dialog);
+}
+QImage ScanData() { return ScanDataWith(false); }
+QImage ScanDataPicture() { return ScanDataWith(true); }
+
+QImage ActPicDataPage(int page) {
+  Demo& demo = TheDemo();
+  TProgramSettings settings = demo.state.settings;
+  TPicInfo pic;
+  pic.LoadFromFile(FileInfoFor(DemoScan()));
+  patient::TfrmActPicData dialog(pic, {settings, demo.dialogs, demo.Context().clock, {}, {}, {}, NoCapture()});
+  dialog.show();
+  Settle();
+  dialog.findChild<QTabWidget*>(QStringLiteral("pcInfo"))->setCurrentIndex(page);
+  return Grab(dialog);
+}
+QImage ActPicData() { return ActPicDataPage(0); }
+QImage ActPicDataRecording() { return ActPicDataPage(1); }
+QImage ActPicDataImages() { return ActPicDataPage(2); }
+
+QImage Password() {
+  patient::TfrmPassword prompt(QStringLiteral("-"), true, TheDemo().dialogs);
+  return Grab(prompt);
+}
+
+QImage Changer() {
+  patient::TfrmChanger prompt(0);
+  return Grab(prompt);
+}
+
+QImage Kamerabild() {
+  TPicInfo pic;
+  pic.FileName = DemoScan();
+  pic.CameraImageCount = 2;
+  pic.CameraImageIndex = 1;
+  patient::TfrmKamerabild window(pic, 0);
+  return Grab(window);
+}
+
+QImage NewPatientData() {
+  patient::TfrmNewPatientData window(Paths().programFolder + QStringLiteral("/config"));
+  return Grab(window);
+}
+
+QImage ConfigTab(int tab) {
+  Demo& demo = TheDemo();
+  TProgramSettings settings = demo.state.settings;
+  bool connectorChoice = false;
+  config::TfrmConfig dialog(settings, Paths(), demo.state.tables, demo.dialogs, connectorChoice, {});
+  dialog.show();
+  Settle();
+  dialog.Tabs()->setCurrentIndex(tab);
+  return Grab(dialog);
+}
+QImage Config() { return ConfigTab(0); }
+QImage ConfigMisc() { return ConfigTab(1); }
+QImage ConfigDisplay() { return ConfigTab(2); }
+
+QImage About() {
+  bool internalMode = false;
+  config::TfrmAbout about(internalMode, 0, DrawLogo(QSize(96, 84)));
+  return Grab(about);
+}
+
+QImage ScanParams() {
+  handoff::ScanParamsModel model({{QStringLiteral("A-17"), QStringLiteral("Sonde 22 MHz"), QStringLiteral("B")},
+                                  {QStringLiteral("S-3D"), QStringLiteral("Serie 20 MHz"), QStringLiteral("3D")}},
+                                 115, TheDemo().dialogs);
+  handoff::TfrmScanParams dialog(model);
+  return Grab(dialog);
 }
 
 QImage PrintChoice() {
@@ -186,6 +290,20 @@ const std::vector<Snapshot>& All() {
       {"TfrmMain_Viewer", [] { return MainWindowPicture(true); }},
       {"TfrmVSTFarben", Legend},
       {"TfrmUnterverzeichnisseInfo", SubfolderCounter},
+      {"TfrmScanData", ScanData},
+      {"TfrmScanData_Kamerabild", ScanDataPicture},
+      {"TfrmActPicData", ActPicData},
+      {"TfrmActPicData_Aufnahmedaten", ActPicDataRecording},
+      {"TfrmActPicData_Images", ActPicDataImages},
+      {"TfrmPassword", Password},
+      {"TfrmChanger", Changer},
+      {"TfrmKamerabild", Kamerabild},
+      {"TfrmNewPatientData", NewPatientData},
+      {"TfrmConfig", Config},
+      {"TfrmConfig_Diverse", ConfigMisc},
+      {"TfrmConfig_Darstellung", ConfigDisplay},
+      {"TfrmAbout", About},
+      {"TfrmScanParams", ScanParams},
       {"TfrmPrintChoice", PrintChoice},
       {"TfrmPreviewInfo", PreviewInfo},
       {"TfrmExport", Export},

@@ -381,9 +381,16 @@ void TScanBrowser::BuildListMenu() {
   actNewScanSamePatientHere_ = item("actNewScanSamePatientHere");
   actLegend_ = item("actLegend");
   actExportContacts_ = item("actExportContacts");
-  // Starting scans comes with the acquisition hand-off.
+  // Enabled by the main window once it can start scans.
   actNewScanSamePatient_->setEnabled(false);
   actNewScanSamePatientHere_->setEnabled(false);
+  // A list that shows "0 Scans" has no patient to start with.
+  connect(actNewScanSamePatient_, &QAction::triggered, this, [this] {
+    if (!model_.ZeroScans() && model_.FocusedScan()) emit newScanWithPatientRequested(model_.FocusedRow(), false);
+  });
+  connect(actNewScanSamePatientHere_, &QAction::triggered, this, [this] {
+    if (!model_.ZeroScans() && model_.FocusedScan()) emit newScanWithPatientRequested(model_.FocusedRow(), true);
+  });
 
   connect(actDeleteScan_, &QAction::triggered, this, [this] {
     if (!model_.ZeroScans() && model_.FocusedScan()) emit deleteScanRequested(model_.FocusedRow());
@@ -421,6 +428,7 @@ void TScanBrowser::BuildTreeMenu() {
   actDeleteFolder_ = item("actDeleteFolder");
   actNewScanHere_ = item("actNewScanInFolder");
   actNewScanHere_->setEnabled(false);
+  connect(actNewScanHere_, &QAction::triggered, this, [this] { emit newScanInFolderRequested(SelectedFolder()); });
   actToStandardFolder_ = item("actToStandardFolder");
   actSetStandardFolder_ = item("actSetStandardFolder");
   actRefresh_ = item("actRefreshTree");
@@ -489,6 +497,10 @@ bool TScanBrowser::eventFilter(QObject* watched, QEvent* event) {
       emit openRowRequested(model_.FocusedRow());
       return true;
     }
+    if ((key->key() == Qt::Key_F4 || key->key() == Qt::Key_F5) && actNewScanHere_->isEnabled()) {
+      emit startScanRequested();
+      return true;
+    }
   }
   if (watched == imgPreview_ && event->type() == QEvent::MouseButtonRelease && rowActions_ && model_.FocusedScan()) {
     emit openRowRequested(model_.FocusedRow());
@@ -517,6 +529,12 @@ void TScanBrowser::SetRowActionsAvailable(bool available) {
   actDeleteScan_->setEnabled(available);
   actSaveAs_->setEnabled(available);
   actXPair_->setEnabled(available);
+}
+
+void TScanBrowser::SetNewScanActionsAvailable(bool available) {
+  actNewScanSamePatient_->setEnabled(available);
+  actNewScanSamePatientHere_->setEnabled(available);
+  actNewScanHere_->setEnabled(available);
 }
 
 void TScanBrowser::ClearPreview() {

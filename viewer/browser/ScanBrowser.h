@@ -86,12 +86,20 @@ class TScanBrowser : public QWidget {
   // What the main window does with rows: open viewers, delete, save as, the X pair. Until the
   // viewer window exists these items stay disabled.
   void SetRowActionsAvailable(bool available);
+  // Starting scans from the list and the tree ("Starte neuen Scan …"): the main window enables
+  // them once it can start scans.
+  void SetNewScanActionsAvailable(bool available);
 
  signals:
   void openRowRequested(int row);
   void deleteScanRequested(int row);
   void saveAsRequested(int row);
   void openXPairRequested(int row);
+  // F4 or F5 in the scan list.
+  void startScanRequested();
+  void newScanInFolderRequested(const QString& folder);
+  // With the patient data of a row; inItsFolder: "… in diesem Ordner".
+  void newScanWithPatientRequested(int row, bool inItsFolder);
 
  protected:
   void changeEvent(QEvent* event) override;

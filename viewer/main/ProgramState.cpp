@@ -12,7 +12,7 @@ void ProgramState::Load(const ProgramPaths& paths) {
 }
 
 ViewerContext ProgramState::Context(const ProgramPaths& paths, IDialogs& dialogs, Clock clock) {
-  return {paths, settings, tables, adjustment, dictionary, dialogs, std::move(clock), current, viewer};
+  return {paths, settings, tables, adjustment, dictionary, dialogs, std::move(clock), current, viewer, session};
 }
 
 }  // namespace zep

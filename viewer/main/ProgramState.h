@@ -14,6 +14,16 @@ namespace zep {
 
 class IDialogs;
 
+// What the program keeps for the length of a run beside its settings, never stored.
+struct SessionState {
+  // The patient data of the last confirmed scan data dialog (or of a list row a scan was
+  // started with): the next scan data dialog offers them.
+  TPatientData previousPatient;
+  // The configuration's connector choice: on once a configuration dialog was opened while the
+  // board with paired applicators (113) was set.
+  bool connectorChoice = false;
+};
+
 class ProgramState {
  public:
   // What the main window's creation starts from: the settings of the program folder's settings
@@ -30,6 +40,7 @@ class ProgramState {
   TDictionary dictionary;
   TPicInfo current;
   ViewerSwitches viewer;
+  SessionState session;
 };
 
 }  // namespace zep

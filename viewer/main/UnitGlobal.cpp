@@ -96,6 +96,7 @@ const std::vector<Key>& ReadOrder() {
       {"System", "mFormSizeY", &S::mFormSizeY},
       {"System", "mFormPosition", &S::mFormPosition},
       {"System", "NoBorder", &S::NoBorder},
+      {"Service", "AccessCode", &S::ServiceAccessCode},
   };
   return keys;
 }

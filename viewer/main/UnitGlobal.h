@@ -88,6 +88,10 @@ struct TProgramSettings {
   int mFormSizeY = 768;
   bool mFormPosition = false;
   bool NoBorder = true;
+  // Section Service, key AccessCode: the code of the service repair of a scan's geometry
+  // fields. Read like every key but never written by a save and never shown: an installation
+  // that wants another code than the built-in one puts it into the file itself.
+  QString ServiceAccessCode = QStringLiteral("kelpat");
 
   // Derived right after loading; written as Misc BScanFileName and 3DScanFileName, never read.
   // The configuration changes them when a board is chosen, before ADBoardType is saved.

@@ -3,7 +3,13 @@
 #include "viewer/browser/ScanBrowser.h"
 
 #include "common/Dialogs.h"
+#include "common/StartProcess.h"
+#include "viewer/config/ConfigWindows.h"
+#include "viewer/handoff/HandOffWindows.h"
+#include "viewer/handoff/ScanStart.h"
 #include "viewer/imaging/ColourTables.h"
+#include "viewer/main/ProgramState.h"
+#include "viewer/patient/PatientWindows.h"
 #include "viewer/main/DataFolder.h"
 #include "viewer/main/Language.h"
 #include "viewer/main/TitleIcons.h"
@@ -207,6 +213,7 @@ TfrmMain::TfrmMain(const ViewerContext& context, const QString& commandLineScan,
   const QString help = model_.HelpFile();
   if (!QFileInfo::exists(help)) context_.dialogs.Information(QStringLiteral("Help file not found\r") + help);
 
+  ConnectScanStart();
   RetranslateUi();
 }
 
@@ -263,19 +270,20 @@ void TfrmMain::BuildStandardSizePanel() {
           [this](const QPoint& at) { mnuStandardSize_->popup(pnlStandardSize_->mapToGlobal(at)); });
 }
 
-// The configuration and the scan start come with their dialogs; until then their panels are
-// there but disabled. The tiling panels work while viewers are open (MainViewers.cpp).
+// The tiling panels work while viewers are open (MainViewers.cpp).
 void TfrmMain::BuildTileConfigAndStartPanels() {
   const auto iconPanel = [this](const char* name, TitleIcon icon) {
     auto* panel = new TIconPanel(QString::fromLatin1(name), pnlTitle_);
     panel->SetPicture(DrawTitleIcon(icon, kIconPixels));
-    panel->setEnabled(false);
     return panel;
   };
   pnlTileHorizontal_ = iconPanel("pnlTileHorizontal", TitleIcon::TileHorizontal);
   pnlTileVertical_ = iconPanel("pnlTileVertical", TitleIcon::TileVertical);
+  pnlTileHorizontal_->setEnabled(false);
+  pnlTileVertical_->setEnabled(false);
   pnlConfig_ = iconPanel("pnlConfig", TitleIcon::Config);
   pnlStart_ = iconPanel("pnlStart", TitleIcon::Start);
+  connect(pnlConfig_, &TIconPanel::clicked, this, &TfrmMain::OpenConfiguration);
 }
 
 // The colour bar with "0" and "255", and the clock below it.
@@ -334,10 +342,9 @@ void TfrmMain::BuildLogoPanel() {
   actFullscreen_->setObjectName(QStringLiteral("actFullscreen"));
   actHelp_ = mnuLogo_->addAction(QString(), this, &TfrmMain::ShowHelp);
   actHelp_->setObjectName(QStringLiteral("actHelp"));
-  // The about box comes with the configuration.
-  actInfo_ = mnuLogo_->addAction(QString());
+  actInfo_ = mnuLogo_->addAction(QString(), this, &TfrmMain::ShowAbout);
   actInfo_->setObjectName(QStringLiteral("actInfo"));
-  actInfo_->setEnabled(false);
+  connect(pnlLogo_, &TIconPanel::clicked, this, &TfrmMain::ShowAbout);
   pnlLogo_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(pnlLogo_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { mnuLogo_->popup(pnlLogo_->mapToGlobal(at)); });
@@ -370,8 +377,6 @@ void TfrmMain::BuildRightPanel() {
   font.setPixelSize(18);
   font.setBold(true);
   btnScan_->setFont(font);
-  // Starting a scan comes with the acquisition hand-off.
-  btnScan_->setEnabled(false);
   column->addWidget(btnScan_, 0, Qt::AlignHCenter | Qt::AlignBottom);
 }
 
@@ -534,7 +539,136 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pnlTitle_ && event->type() == QEvent::Resize) LayoutTitle();
   if (watched == pnlColourScale_ && event->type() == QEvent::MouseButtonRelease)
     ColourBarClicked(static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
+  if (mdiClient_ && watched == mdiClient_->viewport() && event->type() == QEvent::MouseButtonDblClick) StartScan();
   return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Starting a scan, the configuration and the information window
+
+void TfrmMain::ConnectScanStart() {
+  handoff::ScanStartHooks hooks;
+  hooks.chooseApplicator = [this](handoff::ScanParamsModel& choice) { return handoff::TfrmScanParams::Choose(choice, this); };
+  hooks.enterScanData = [this](bool cameraOnly) { return EnterScanData(cameraOnly); };
+  hooks.openConfiguration = [this] { OpenConfiguration(); };
+  // The 3D preview comes with the viewer windows; until then there is none to close.
+  hooks.close3DPreview = [] {};
+  hooks.setStartEnabled = [this](bool enabled) {
+    btnScan_->setEnabled(enabled);
+    pnlStart_->setEnabled(enabled);
+  };
+  hooks.switchOffFilter = [this] {
+    browser::BrowserModel& list = browser_->Model();
+    if (list.FilterOn()) list.SetFilterOn(false);
+    if (list.Recursive()) list.SetRecursive(false);
+  };
+  hooks.startAndWait = [](const QString& folder, const QString& program) {
+    return StartProcessAndWait(folder, program, ProcessPriority::High);
+  };
+  hooks.listAndOpen = [this](const QString& path) { ListAndOpenNewScan(path); };
+  hooks.reactivateViewer = [this] { ViewerActivated(mdiClient_->activeSubWindow()); };
+  hooks.endProgram = [this] { close(); };
+  scanStart_ = std::make_unique<handoff::ScanStart>(context_.settings, context_.paths, context_.session.previousPatient,
+                                                    context_.dialogs, context_.clock, std::move(hooks));
+
+  connect(btnScan_, &QPushButton::clicked, this, &TfrmMain::StartScan);
+  connect(pnlStart_, &TIconPanel::clicked, this, &TfrmMain::StartScan);
+  mdiClient_->viewport()->installEventFilter(this);
+  browser_->SetNewScanActionsAvailable(true);
+  connect(browser_, &browser::TScanBrowser::startScanRequested, this, &TfrmMain::StartScan);
+  connect(browser_, &browser::TScanBrowser::newScanInFolderRequested, this,
+          [this](const QString& folder) { scanStart_->StartScanInFolder(folder); });
+  connect(browser_, &browser::TScanBrowser::newScanWithPatientRequested, this, &TfrmMain::StartScanWithRowPatient);
+  BuildStartMenu();
+}
+
+// The context menu of the start panel and the start button.
+void TfrmMain::BuildStartMenu() {
+  mnuStart_ = new QMenu(this);
+  mnuStart_->setObjectName(QStringLiteral("mnuStart"));
+  actStartInFolder_ = mnuStart_->addAction(QString(), this, [this] { scanStart_->StartScanInFolder(browser_->SelectedFolder()); });
+  actStartInFolder_->setObjectName(QStringLiteral("actStartInFolder"));
+  actStartWithPatient_ = mnuStart_->addAction(QString(), this, [this] {
+    StartScanWithRowPatient(browser_->Model().FocusedRow(), false);
+  });
+  actStartWithPatient_->setObjectName(QStringLiteral("actStartWithPatient"));
+  actStartWithPatientHere_ = mnuStart_->addAction(QString(), this, [this] {
+    StartScanWithRowPatient(browser_->Model().FocusedRow(), true);
+  });
+  actStartWithPatientHere_->setObjectName(QStringLiteral("actStartWithPatientHere"));
+  actCameraOnly_ = mnuStart_->addAction(QString(), this, &TfrmMain::StartCameraOnly);
+  actCameraOnly_->setObjectName(QStringLiteral("actCameraOnly"));
+  // Each time it opens, in German with its umlauts.
+  connect(mnuStart_, &QMenu::aboutToShow, this, [this] {
+    const bool german = context_.settings.Language == 0;
+    actStartInFolder_->setText(german ? QStringLiteral("im angew\u00e4hlten Ordner") : tr("im angewaehlten Ordner"));
+    actStartWithPatient_->setText(german ? QStringLiteral("mit Patientendaten des angew\u00e4hlten Scans")
+                                         : tr("mit Patientendaten des angewaehlten Scans"));
+    actStartWithPatientHere_->setText(german ? QStringLiteral("mit Patientendaten des angew\u00e4hlten Scans im selben Verzeichnis")
+                                             : tr("mit Patientendaten des angewaehlten Scans im selben Verzeichnis"));
+    actCameraOnly_->setText(tr("nur Auflichtmikroskopie"));
+  });
+  for (QWidget* start : {static_cast<QWidget*>(pnlStart_), static_cast<QWidget*>(btnScan_)}) {
+    start->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(start, &QWidget::customContextMenuRequested, this,
+            [this, start](const QPoint& at) { mnuStart_->popup(start->mapToGlobal(at)); });
+  }
+}
+
+void TfrmMain::StartScan() { scanStart_->StartScan(); }
+
+void TfrmMain::StartScanWithRowPatient(int row, bool inSelectedFolder) {
+  browser::BrowserModel& list = browser_->Model();
+  const browser::ScanRow* scan = list.ZeroScans() ? nullptr : list.List()->Row(row);
+  if (!scan || scan->placeholder) return;
+  const TFileInfo info = scan->info;
+  scanStart_->StartScanWithPatientOf(info, inSelectedFolder ? std::optional<QString>(browser_->SelectedFolder())
+                                                            : std::nullopt);
+}
+
+void TfrmMain::StartCameraOnly() { scanStart_->StartCameraOnly(); }
+
+bool TfrmMain::EnterScanData(bool cameraOnly) {
+  const patient::CaptureSetup camera{context_.paths, [](const QString& folder, const QString& program) {
+                                       return StartProcessAndWait(folder, program, ProcessPriority::High);
+                                     }};
+  patient::TfrmScanData dialog({context_.settings, context_.session.previousPatient, context_.dialogs,
+                                [this] { return SaveProgramSettings(context_.settings, context_.paths); }, camera},
+                               cameraOnly, this);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+// The new scan's folder is listed (again, when it is the one on show) and the scan found by
+// its name; the focused row is then opened like a row the user opens.
+void TfrmMain::ListAndOpenNewScan(const QString& path) {
+  const QString folder = QFileInfo(path).absolutePath();
+  browser::BrowserModel& list = browser_->Model();
+  auto* once = new QObject(this);
+  connect(&list, &browser::BrowserModel::listingFinished, once, [this, &list, path, once] {
+    once->deleteLater();
+    if (list.FindRow(path)) emit browser_->openRowRequested(list.FocusedRow());
+  });
+  const bool shown = list.Folder() == folder;
+  browser_->OpenFolder(folder);
+  if (shown && !list.Listing()) list.Relist();
+}
+
+void TfrmMain::OpenConfiguration() {
+  config::ConfigHooks hooks{[this](int code) { ApplyLanguage(code); },
+                            [this](const QString& text) { ShowCustomerName(text); },
+                            [this] { return SaveProgramSettings(context_.settings, context_.paths); }};
+  config::TfrmConfig dialog(context_.settings, context_.paths, context_.tables, context_.dialogs,
+                            context_.session.connectorChoice, std::move(hooks), this);
+  dialog.exec();
+  // What the dialog changed at once or saved shows in the main window.
+  ShowColourBar(context_.settings.StandardFarbscala);
+  setWindowTitle(context_.settings.WindowTitle);
+}
+
+void TfrmMain::ShowAbout() {
+  config::TfrmAbout about(context_.viewer.internalMode, context_.settings.Language, DrawLogo(QSize(96, 84)), this);
+  about.exec();
+  browser_->SetInternalMode(context_.viewer.internalMode);
 }
 
 }  // namespace zep

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -24,6 +25,9 @@ namespace zep {
 
 namespace browser {
 class TScanBrowser;
+}
+namespace handoff {
+class ScanStart;
 }
 class TfrmHelp;
 namespace child {
@@ -99,6 +103,17 @@ class TfrmMain : public QMainWindow, public child::ViewerHost {
   // A second start of the program asks for the window.
   void BringToFront();
 
+  // " Start Scan" (the start button, the start panel, F4 and F5 in the scan list, a
+  // double-click on the client area), and the start menu's other ways.
+  void StartScan();
+  void StartScanWithRowPatient(int row, bool inSelectedFolder);
+  void StartCameraOnly();
+  handoff::ScanStart& ScanStarter() { return *scanStart_; }
+  // The configuration panel and "Einstellungen".
+  void OpenConfiguration();
+  // The logo panel and "Info".
+  void ShowAbout();
+
   const QString& CommandLineScan() const { return commandLineScan_; }
   TMdiClient* ClientArea() const { return mdiClient_; }
   // The right panel; the scan browser fills pnlRightInner above the start button.
@@ -167,6 +182,10 @@ class TfrmMain : public QMainWindow, public child::ViewerHost {
   void ShowCurrentRecord(bool loaded);
   void BringViewerToFront(const QString& path);
   QString SaveAsPath(const QString& scan);
+  void BuildStartMenu();
+  void ConnectScanStart();
+  bool EnterScanData(bool cameraOnly);
+  void ListAndOpenNewScan(const QString& path);
 
   ViewerContext context_;
   MainWindowModel model_;
@@ -199,6 +218,12 @@ class TfrmMain : public QMainWindow, public child::ViewerHost {
   QFrame* pnlRightInner_ = nullptr;
   browser::TScanBrowser* browser_ = nullptr;
   QPushButton* btnScan_ = nullptr;
+  QMenu* mnuStart_ = nullptr;
+  QAction* actStartInFolder_ = nullptr;
+  QAction* actStartWithPatient_ = nullptr;
+  QAction* actStartWithPatientHere_ = nullptr;
+  QAction* actCameraOnly_ = nullptr;
+  std::unique_ptr<handoff::ScanStart> scanStart_;
   QTimer* tmrClock_ = nullptr;
   TfrmHelp* frmHelp_ = nullptr;
   ViewerWindowsModel viewers_;

@@ -24,6 +24,7 @@ struct ViewerSwitches {
   bool imageQuad = false;    // modes 0 and 4 drawn at 4096 × 1536, while the zoom picture is made
   bool internalMode = false; // the service items of the viewers, the scan list and the dialogs
 };
+struct SessionState;
 
 struct ViewerContext {
   const ProgramPaths& paths;                // the program folder and the files in it
@@ -38,6 +39,7 @@ struct ViewerContext {
   // re-render.
   TPicInfo& current;
   ViewerSwitches& viewer;
+  SessionState& session;                    // what the run keeps beside the settings and the viewers
 };
 
 }  // namespace zep

@@ -86,14 +86,14 @@ TEST_F(FrmMainTest, CreationAndFirstShowBuildTheTitlePanel) {
   EXPECT_TRUE(clock->text().contains("47:05")) << clock->text().toStdString();
   EXPECT_EQ(Find<QLabel>(window, "lblColourBar0")->text(), "0");
   EXPECT_EQ(Find<QLabel>(window, "lblColourBar255")->text(), "255");
-  // Panels whose features come with the viewers, the configuration and the acquisition.
-  for (const char* later : {"pnlStandardSize", "pnlTileHorizontal", "pnlTileVertical", "pnlConfig", "pnlStart"})
+  // Panels whose features come with the viewers.
+  for (const char* later : {"pnlStandardSize", "pnlTileHorizontal", "pnlTileVertical"})
     EXPECT_FALSE(Find<QWidget>(window, later)->isEnabled()) << later;
-  for (const char* working : {"pnlExit", "pnlInfo", "pnlLogo", "pnlColourScale"})
+  for (const char* working : {"pnlExit", "pnlInfo", "pnlLogo", "pnlColourScale", "pnlConfig", "pnlStart"})
     EXPECT_TRUE(Find<QWidget>(window, working)->isEnabled()) << working;
   QPushButton* start = Find<QPushButton>(window, "btnScan");
   EXPECT_EQ(start->text(), " Start Scan");
-  EXPECT_FALSE(start->isEnabled());
+  EXPECT_TRUE(start->isEnabled());
   EXPECT_EQ(Find<QWidget>(window, "pnlRight")->width(), 333);
   EXPECT_NE(Find<QMdiArea>(window, "mdiClient"), nullptr);
   EXPECT_EQ(Find<QWidget>(window, "pnlTitle")->height(), 64);

@@ -11,6 +11,7 @@
 #include "viewer/imaging/Adjustment.h"
 #include "viewer/imaging/ColourTables.h"
 #include "viewer/main/Language.h"
+#include "viewer/main/ProgramState.h"
 #include "viewer/main/UnitGlobal.h"
 #include "viewer/report/ViewerPictures.h"
 
@@ -159,7 +160,7 @@ class Actions : public ::testing::Test {
     window.resize(800, 600);
     actions = std::make_unique<ReportActions>(
         ViewerContext{paths, settings, tables, adjustment, dictionary, dialogs,
-                      [] { return QDateTime(QDate(2026, 3, 14), QTime(9, 41)); }, current, switches},
+                      [] { return QDateTime(QDate(2026, 3, 14), QTime(9, 41)); }, current, switches, session},
         [this] { return ReportInput{&pic, readouts}; }, &window);
     ReportActions::Questions questions;
     questions.openFile = [this](const QString& title, const QString& start, const QString& filter) {
@@ -190,6 +191,7 @@ class Actions : public ::testing::Test {
   TDictionary dictionary;
   TPicInfo current;
   ViewerSwitches switches;
+  SessionState session;
   FakeDialogs dialogs;
   TPicInfo pic;
   ViewerReadouts readouts;
