@@ -160,14 +160,6 @@ bool LoadSeriesFile(const char* command, const QString& path, T3DPicInfo& series
   return false;
 }
 
-TPicInfo SliceAsScan(const T3DPicInfo& series, int slice) {
-  TPicInfo frame;
-  frame.AllocSamples(2);
-  std::copy_n(series.Slices.begin() + static_cast<qsizetype>(slice) * layout::kSampleBytes, frame.Samples.size(),
-              frame.Samples.begin());
-  return frame;
-}
-
 int OpenAsViewer(TPicInfo& current, const ViewerOptions& o) {
   TPicInfo own;
   own.Assign(current);

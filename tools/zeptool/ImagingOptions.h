@@ -78,9 +78,6 @@ int OpenAsViewer(TPicInfo& current, const ViewerOptions& options);
 // Loads a 3D series file (codes 2 and 3); false with a message.
 bool LoadSeriesFile(const char* command, const QString& path, T3DPicInfo& series);
 
-// Slice `slice` of a series in a scan record, for what shows a series through one.
-TPicInfo SliceAsScan(const T3DPicInfo& series, int slice);
-
 // Writes a picture; false with a message on stderr.
 bool SavePicture(const char* command, const QImage& image, const QString& path);
 

@@ -5,6 +5,7 @@
 #include "viewer/data/FileInfo.h"
 #include "viewer/data/PicInfo3D.h"
 #include "viewer/imaging/Render.h"
+#include "viewer/imaging/RowPreview.h"
 #include "viewer/imaging/SeriesRender.h"
 
 #include <cstdio>
@@ -32,7 +33,7 @@ int RenderSeries(const QStringList& arguments) {
           // Old series are shown through a scan record, as the 3D preview does.
           imaging::RenderOptions options;
           options.scanIdent = p.setup.scanIdent;
-          imaging::RenderScan(SliceAsScan(series, slice), mode, p.scale, picture, options, p.setup.tables);
+          imaging::RenderScan(imaging::SliceAsScan(series, slice), mode, p.scale, picture, options, p.setup.tables);
         } else if (!imaging::RenderSlice(series, slice, mode, p.scale, picture, p.setup.tables)) {
           return FileError(kName, path, QStringLiteral("the series holds no slice %1").arg(slice));
         }

@@ -12,17 +12,24 @@ namespace {
 
 bool IsSeries(const TFileInfo& info) { return info.Type == ScanType::Series || info.Type == ScanType::OldSeries; }
 
-// The first slice of a series as a scan record of its own; false when the series has none.
+// The first slice of a series as a scan record of its own; false when the series does not load
+// (a loaded series always holds a slice).
 bool FirstSlice(const TFileInfo& info, TPicInfo& frame) {
   T3DPicInfo series;
   if (!series.LoadSeries(info, true)) return false;
-  frame.AllocSamples(2);
-  if (series.Slices.size() < frame.Samples.size()) return false;
-  std::copy_n(series.Slices.begin(), frame.Samples.size(), frame.Samples.begin());
+  frame = SliceAsScan(series, 0);
   return true;
 }
 
 }  // namespace
+
+TPicInfo SliceAsScan(const T3DPicInfo& series, int slice) {
+  TPicInfo frame;
+  frame.AllocSamples(2);
+  std::copy_n(series.Slices.begin() + static_cast<qsizetype>(slice) * layout::kSampleBytes, frame.Samples.size(),
+              frame.Samples.begin());
+  return frame;
+}
 
 bool RenderRowPreview(const TFileInfo& info, int colourScale, bool scanFilter, const ColourTables& tables,
                       QImage& target) {

@@ -7,6 +7,8 @@
 
 namespace zep {
 struct TFileInfo;
+class T3DPicInfo;
+class TPicInfo;
 }
 
 namespace zep::imaging {
@@ -15,6 +17,9 @@ namespace zep::imaging {
 // picture or cannot be read (a single scan's read errors are shown, as the list does).
 bool RenderRowPreview(const TFileInfo& info, int colourScale, bool scanFilter, const ColourTables& tables,
                       QImage& target);
+
+// One slice of a loaded series as a scan record of its own (slice within SliceCount).
+TPicInfo SliceAsScan(const T3DPicInfo& series, int slice);
 
 // The whole scan at full size (display mode 0), or the series' first slice.
 bool RenderLargePreview(const TFileInfo& info, int colourScale, const ColourTables& tables, QImage& target);
