@@ -3,6 +3,8 @@
 #include "LegacyText.h"
 #include "Numbers.h"
 
+#include "common/RegularFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -174,10 +176,12 @@ class Layout {
 };
 
 // The file as it is on disk; nothing when it cannot be read (a missing file reads as empty).
+// Only regular files are read: a FIFO in a settings file's place would hang the program's
+// start in open(), a device would feed it without end.
 std::optional<QByteArray> Load(const QString& path) {
   QFile file(path);
   if (!file.exists()) return QByteArray();
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!OpenRegularFile(file)) return std::nullopt;
   return file.readAll();
 }
 

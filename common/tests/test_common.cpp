@@ -1,5 +1,6 @@
 #include "common/Dialogs.h"
 #include "testing/FakeDialogs.h"
+#include "testing/FifoWatch.h"
 #include "common/FixedSlot.h"
 #include "common/IniFile.h"
 #include "common/LegacyText.h"
@@ -7,6 +8,7 @@
 #include "common/ProgramFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -46,6 +48,19 @@ TEST_F(IniTest, MissingFileAndKeysGiveDefaults) {
   EXPECT_TRUE(ini.ReadBool("Misc", "MessExport", true));
   EXPECT_DOUBLE_EQ(ini.ReadFloat("Misc", "F", 2.5), 2.5);
   EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(IniTest, WhatIsNotARegularFileIsNeitherReadNorReplaced) {
+  // A FIFO in the settings file's place would otherwise hang the program's start.
+  ASSERT_TRUE(zep::testing::WithNonRegularFileAt(path(), [&](const char* kind) {
+    SCOPED_TRACE(kind);
+    IniFile ini(path());
+    EXPECT_EQ(ini.ReadString("Misc", "LastPath", "x"), "x");
+    EXPECT_TRUE(ini.ReadSections().isEmpty());
+    EXPECT_FALSE(ini.WriteString("Misc", "LastPath", "y"));
+    EXPECT_FALSE(ini.EraseSection("Misc"));
+    EXPECT_FALSE(QFileInfo(path()).isFile());
+  }));
 }
 
 TEST_F(IniTest, ValuesThatAreNotNumbersGiveDefaults) {

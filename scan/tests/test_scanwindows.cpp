@@ -350,9 +350,14 @@ TEST_F(ScanWindows, TheMotorControlMovesTheCarriageAndShowsTheSwitches) {
   Click(dialog.findChild<QPushButton*>("btnMotorRechts"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.findChild<QCheckBox*>("chkEndschalterRechts")->isChecked(); }, 5000));
   EXPECT_FALSE(dialog.findChild<QCheckBox*>("chkEndschalterLinks")->isChecked());
+  // The press shows for one look at the switches only; a loaded machine may take the look that
+  // clears it within the same turn of the event loop, so the test listens instead of polling.
+  auto* taster = dialog.findChild<QCheckBox*>("chkTaster");
+  bool pressShown = false;
+  QObject::connect(taster, &QCheckBox::toggled, &dialog, [&](bool on) { pressShown = pressShown || on; });
   sim->Command("button 1");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.findChild<QCheckBox*>("chkTaster")->isChecked(); }, 5000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.findChild<QCheckBox*>("chkTaster")->isChecked(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pressShown; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !taster->isChecked(); }, 5000));
   Click(dialog.findChild<QPushButton*>("btnMotorMitte"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return sim->MotorState() == hrx::Simulator::Motor::Stopped &&
                                              std::abs(sim->PositionMm() - 6.4) < 1.0; }, 5000));
