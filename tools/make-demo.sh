@@ -47,14 +47,14 @@ elif grep -q '^ADBoardType=-1' "$settings"; then
 elif ! grep -q '^ADBoardType=' "$settings"; then
   crlf "[Misc]" "ADBoardType=115" >> "$settings"
 fi
-# The camera capture program is looked for in the program folder as well.
-if [ -x "$bin/USB_Kamera" ] && [ ! -e "$demo/USB_Kamera" ]; then
-  ln -s "$(cd "$bin" && pwd)/USB_Kamera" "$demo/USB_Kamera"
-fi
-# The acquisition program is looked for in the program folder, which is the demo folder here.
-if [ -x "$bin/zep4100scan_115" ] && [ ! -e "$demo/zep4100scan_115" ]; then
-  ln -s "$bin/zep4100scan_115" "$demo/zep4100scan_115"
-fi
+# The camera capture and acquisition programs are looked for in the program folder, which is
+# the demo folder here. The links are absolute, so they hold whatever path DEMO was given as; a
+# link left dangling by an older demo folder is made again.
+for program in USB_Kamera zep4100scan_115; do
+  if [ -x "$bin/$program" ] && [ ! -e "$demo/$program" ]; then
+    ln -sfn "$(cd "$bin" && pwd)/$program" "$demo/$program"
+  fi
+done
 # The simulated skin lies in the record at post-trigger 11: every demo applicator without a
 # calibration of its own gets that one.
 if [ -f "$demo/config/appl_list.cfg" ]; then

@@ -75,3 +75,27 @@ TEST_F(ScanProgram, ASecondStartWritesNothingAndEnds) {
   ASSERT_TRUE(first.waitForFinished(10000));
   EXPECT_TRUE(ReadAll(home + "/config/zep4100_cfg.ini").contains("SaveScan=0"));
 }
+
+TEST_F(ScanProgram, UnattendedItRecordsOneImageStoresItAndEnds) {
+  QProcess p;
+  Start(p, {"--scan", "--store"});
+  ASSERT_TRUE(p.waitForFinished(30000)) << p.readAllStandardError().toStdString();
+  EXPECT_EQ(p.exitCode(), 0);
+  const QByteArray settings = ReadAll(home + "/config/zep4100_cfg.ini");
+  EXPECT_TRUE(settings.contains("SaveScan=1")) << settings.toStdString();
+  // The file was all zeros: a stored image has the skin's echoes in it.
+  const QByteArray scan = ReadAll(home + "/Data/scan.d4w");
+  ASSERT_EQ(scan.size(), 402767);
+  EXPECT_GT(scan.count('\0'), 0);
+  EXPECT_LT(scan.count('\0'), scan.size() / 2);
+}
+
+TEST_F(ScanProgram, StoringGoesOnlyWithAScanAndWithoutAPicture) {
+  for (const QStringList& args : {QStringList{"--store"}, QStringList{"--scan", "--store", "--screenshot", "x.png"}}) {
+    QProcess p;
+    Start(p, args);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 2) << args.join(' ').toStdString();
+    EXPECT_TRUE(p.readAllStandardError().contains("--store goes with --scan"));
+  }
+}

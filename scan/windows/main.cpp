@@ -19,6 +19,7 @@ namespace {
 struct Options {
   QString screenshot;
   bool scan = false;
+  bool store = false;
   bool help = false;
   QString error;
 };
@@ -32,21 +33,28 @@ Options ParseOptions(QStringList args) {
       o.help = true;
     else if (arg == QLatin1String("--scan"))
       o.scan = true;
+    else if (arg == QLatin1String("--store"))
+      o.store = true;
     else if (arg == QLatin1String("--screenshot") && !args.isEmpty())
       o.screenshot = args.takeFirst();
     else
       o.error = QStringLiteral("unknown argument ") + arg;
   }
+  if (o.error.isEmpty() && o.store && (!o.scan || !o.screenshot.isEmpty()))
+    o.error = QStringLiteral("--store goes with --scan and without --screenshot");
   return o;
 }
 
 void PrintUsage(FILE* out) {
   std::fprintf(out,
-               "Usage: zep4100scan_115 [--screenshot PNG [--scan]]\n"
+               "Usage: zep4100scan_115 [--screenshot PNG] [--scan [--store]]\n"
                "The acquisition program of ZEP Kutoscan. The main program starts it without arguments; what\n"
                "to record comes from config/zep4100_cfg.ini of the program folder (its folder, or $ZEP_HOME).\n"
                "  --screenshot PNG  save a picture of the window once it is ready, then close it (Verwerfen)\n"
-               "  --scan            with --screenshot: start a scan and take the picture during it\n");
+               "  --scan            start a scan once the window stands, as the applicator's button does\n"
+               "                    (with --screenshot: the picture is taken during it)\n"
+               "  --store           with --scan: stop after the first image and store it (Speichern),\n"
+               "                    which ends the program as it does for the user\n");
 }
 
 constexpr int kSettleMs = 700;
@@ -98,7 +106,24 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, &window, [&] {
     window.ShowFirst(fullscreen);
     host.Start();
-    if (options.screenshot.isEmpty()) return;
+    if (options.store) {
+      // Unattended recording: one image, stopped, then stored as the user's Speichern would.
+      QTimer::singleShot(kSettleMs, &window, [&] { host.Post([](TAcquisition& e) { e.Start(); }); });
+      QObject::connect(&host, &AcquisitionHost::imageShown, &window, [&host, &shots] {
+        if (++shots == 1) host.Post([](TAcquisition& e) { e.Stop(); });
+      });
+      QObject::connect(&host, &AcquisitionHost::panelsChanged, &window, [&host, stored = false](const TPanelState& s) mutable {
+        if (stored || !s.saveEnabled) return;
+        stored = true;
+        host.Post([](TAcquisition& e) { e.Save(); });
+      });
+      return;
+    }
+    if (options.screenshot.isEmpty()) {
+      if (options.scan)
+        QTimer::singleShot(kSettleMs, &window, [&] { host.Post([](TAcquisition& e) { e.Start(); }); });
+      return;
+    }
     const auto shoot = [&] {
       if (!window.grab().save(options.screenshot))
         std::fprintf(stderr, "zep4100scan_115: cannot write %s\n", qPrintable(options.screenshot));

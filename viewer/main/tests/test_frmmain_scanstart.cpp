@@ -8,6 +8,8 @@
 #include "testing/WindowTest.h"
 #include "viewer/browser/ScanBrowser.h"
 #include "viewer/config/ConfigWindows.h"
+#include "viewer/data/FileInfo.h"
+#include "viewer/data/PicInfo.h"
 #include "viewer/handoff/ScanStart.h"
 #include "viewer/main/ProgramState.h"
 #include "viewer/main/UnitMain.h"
@@ -24,6 +26,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace zep;
 using zep::testing::Find;
@@ -114,6 +118,33 @@ TEST_F(FrmMainScanStart, StartScanListsTheStoredScanAndHandsItToTheOpening) {
   EXPECT_EQ(state.session.previousPatient.Vorname, "Erika");
   EXPECT_EQ(state.settings.ScanAnzahl, 8);
   EXPECT_EQ(state.settings.LastFilename, "Probe");
+}
+
+// The whole way as the user takes it, with the real acquisition program on the simulator
+// recording one image unattended and storing it.
+TEST_F(FrmMainScanStart, TheRealAcquisitionProgramRecordsAndTheScanIsListed) {
+  const QString program = home.filePath("zep4100scan_115");
+  WriteTestFile(program, ("#!/bin/sh\nexport ZEP_HOME='" + home.path() +
+                          "' HRX_DEVICE=simulator HRX_SIM_TRAVEL_MS=80 XDG_RUNTIME_DIR='" + home.path() +
+                          "'\nunset HRX_SIM_CONTROL HRX_SIM_COMMANDS\nexec '" + qEnvironmentVariable("ZEP_BIN_DIR") +
+                          "/zep4100scan_115' --scan --store\n")
+                             .toUtf8());
+  QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  auto window = Window();
+  QSignalSpy opened(window->ScanBrowser(), &browser::TScanBrowser::openRowRequested);
+  WhenShown<patient::TfrmScanData>(TypePatient);
+  window->StartScan();
+  EXPECT_EQ(window->ScanStarter().LastEnd(), handoff::ScanStart::End::Stored) << dialogs.Texts().join('|').toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened.count() == 1; }, 10000));
+  const browser::BrowserModel& list = window->ScanBrowser()->Model();
+  ASSERT_NE(list.FocusedScan(), nullptr);
+  EXPECT_EQ(list.FocusedScan()->info.FileName, paths.defaultDataFolder + "/Probe 7.d4w");
+  EXPECT_EQ(list.FocusedScan()->info.Name, "Muster");
+  TPicInfo stored;
+  ASSERT_TRUE(stored.LoadFromFile(FileInfoFor(paths.defaultDataFolder + "/Probe 7.d4w")));
+  EXPECT_EQ(stored.Name, "Muster");
+  EXPECT_EQ(stored.Transducer, "Sonde 22 MHz");
+  EXPECT_GT(*std::max_element(stored.Samples.begin(), stored.Samples.end()), 100);
 }
 
 TEST_F(FrmMainScanStart, ADiscardedScanLeavesNoFile) {
