@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace zep::imaging {
 namespace {
@@ -35,6 +37,32 @@ std::array<std::uint8_t, 256> MagnitudeTable() {
   return m;
 }
 
+// GCC vectorises the index arithmetic of the table loops and then takes every lane out again
+// for its table load, which is slower than plain loads; the drawing loops stay scalar.
+#if defined(__GNUC__) && !defined(__clang__)
+#define ZEP_TABLE_LOOPS __attribute__((optimize("no-tree-vectorize")))
+#else
+#define ZEP_TABLE_LOOPS
+#endif
+
+// The large pictures are drawn line by line, each line from the samples alone, so two bands of
+// lines are drawn at once on two cores: a change of display mode waits on this.
+template <typename Draw>
+void InTwoBands(const Draw& draw) {
+  constexpr int half = kLines / 2;
+  if (std::thread::hardware_concurrency() >= 2) {
+    try {
+      std::thread upper([&draw] { draw(half, kLines); });
+      draw(0, half);
+      upper.join();
+      return;
+    } catch (const std::system_error&) {
+      // No thread to be had: one band after the other.
+    }
+  }
+  draw(0, kLines);
+}
+
 }  // namespace
 
 void PrepareTarget(QImage& target, int width, int height) {
@@ -53,31 +81,38 @@ QRgb QuadValueColour(const std::array<QRgb, kEntries8>& scale, int value) {
   return value <= 127 ? scale[2 * value] : scale[kEntries8 - 1];
 }
 
-void RenderSingle(const std::uint8_t* samples, bool magnitudeRule, int colourScale, QImage& target,
-                  const ColourTables& tables) {
-  PrepareTarget(target, kSamplesPerLine, kLines);
-  const auto lut = RuleTable(tables.Scale8(colourScale), magnitudeRule);
-  const Rows rows(target);
-  for (int line = 0; line < kLines; ++line) {
+namespace {
+
+ZEP_TABLE_LOOPS void DrawSingleLines(const std::uint8_t* samples, const std::array<QRgb, 256>& lut, const Rows& rows,
+                                     int begin, int end) {
+  for (int line = begin; line < end; ++line) {
     const std::uint8_t* src = samples + line * kSamplesPerLine;
     QRgb* dst = rows(kLines - 1 - line);
     for (int s = 0; s < kSamplesPerLine; ++s) dst[s] = lut[src[s]];
   }
 }
 
-void RenderDouble(const std::uint8_t* samples, int colourScale, QImage& target, const ColourTables& tables) {
-  constexpr int W = 2 * kSamplesPerLine, H = 2 * kLines;
-  PrepareTarget(target, W, H);
-  const auto scale = tables.Scale8(colourScale);
-  // Colour of avg(a, b) by the sum a + b of two magnitudes (0 … 254).
-  std::array<QRgb, 255> bySum;
-  for (int sum = 0; sum < 255; ++sum) bySum[sum] = scale[2 * AverageHalfEven(sum, 0)];
-  const auto mag = MagnitudeTable();
-  std::array<std::uint8_t, kSamplesPerLine> mb{}, mu{};
-  for (int s = 0; s < kSamplesPerLine; ++s) mu[s] = mag[samples[s]];
+}  // namespace
+
+void RenderSingle(const std::uint8_t* samples, bool magnitudeRule, int colourScale, QImage& target,
+                  const ColourTables& tables) {
+  PrepareTarget(target, kSamplesPerLine, kLines);
+  const auto lut = RuleTable(tables.Scale8(colourScale), magnitudeRule);
   const Rows rows(target);
+  InTwoBands([&](int begin, int end) { DrawSingleLines(samples, lut, rows, begin, end); });
+}
+
+namespace {
+
+// Lines [begin, end) of the doubled picture.
+ZEP_TABLE_LOOPS void DrawDoubleLines(const std::uint8_t* samples, const std::array<QRgb, 255>& bySum,
+                                     const std::array<std::uint8_t, 256>& mag, const Rows& rows, int begin, int end) {
+  constexpr int H = 2 * kLines;
   constexpr int last = kSamplesPerLine - 1;
-  for (int line = 0; line < kLines; ++line) {
+  std::array<std::uint8_t, kSamplesPerLine> mb{}, mu{};
+  const std::uint8_t* first = samples + begin * kSamplesPerLine;
+  for (int s = 0; s < kSamplesPerLine; ++s) mu[s] = mag[first[s]];
+  for (int line = begin; line < end; ++line) {
     mb = mu;
     const bool hasUpper = line < kLines - 1;
     if (hasUpper) {
@@ -98,6 +133,19 @@ void RenderDouble(const std::uint8_t* samples, int colourScale, QImage& target, 
     }
     d1[2 * last] = bySum[mb[last] + mu[last]];
   }
+}
+
+}  // namespace
+
+void RenderDouble(const std::uint8_t* samples, int colourScale, QImage& target, const ColourTables& tables) {
+  PrepareTarget(target, 2 * kSamplesPerLine, 2 * kLines);
+  const auto scale = tables.Scale8(colourScale);
+  // Colour of avg(a, b) by the sum a + b of two magnitudes (0 … 254).
+  std::array<QRgb, 255> bySum;
+  for (int sum = 0; sum < 255; ++sum) bySum[sum] = scale[2 * AverageHalfEven(sum, 0)];
+  const auto mag = MagnitudeTable();
+  const Rows rows(target);
+  InTwoBands([&](int begin, int end) { DrawDoubleLines(samples, bySum, mag, rows, begin, end); });
 }
 
 namespace {
@@ -209,14 +257,10 @@ void DrawQuadRow(const QuadLine& l, const int (&limit)[4], const QuadColours& c,
   }
 }
 
-}  // namespace
-
-void RenderQuad(const std::uint8_t* samples, int colourScale, QImage& target, const ColourTables& tables) {
+// Lines [begin, end) of the quadrupled picture.
+void DrawQuadLines(const std::uint8_t* samples, const std::array<std::uint8_t, 256>& mag, const QuadColours& colours,
+                   const Rows& rows, int begin, int end) {
   constexpr int N = kSamplesPerLine, H = 4 * kLines;
-  PrepareTarget(target, 4 * N, H);
-  const QuadColours colours(tables.Scale8(colourScale));
-  const auto mag = MagnitudeTable();
-  const Rows rows(target);
   // Limits per block pixel (i, j): drawn for s < sLimit and line < lLimit.
   static constexpr int sLimit[4][4] = {  // [j][i]
       {N, N - 1, N - 2, N - 3},
@@ -229,7 +273,7 @@ void RenderQuad(const std::uint8_t* samples, int colourScale, QImage& target, co
       {kLines - 2, kLines - 2, kLines - 2, kLines - 3},
       {kLines - 3, kLines - 3, kLines - 3, kLines - 3}};
   QuadLine l;
-  for (int line = 0; line < kLines; ++line) {
+  for (int line = begin; line < end; ++line) {
     PrepareQuadLine(samples, line, mag, l);
     for (int j = 0; j < 4; ++j) {
       int limit[4];
@@ -252,6 +296,16 @@ void RenderQuad(const std::uint8_t* samples, int colourScale, QImage& target, co
       }
     }
   }
+}
+
+}  // namespace
+
+void RenderQuad(const std::uint8_t* samples, int colourScale, QImage& target, const ColourTables& tables) {
+  PrepareTarget(target, 4 * kSamplesPerLine, 4 * kLines);
+  const QuadColours colours(tables.Scale8(colourScale));
+  const auto mag = MagnitudeTable();
+  const Rows rows(target);
+  InTwoBands([&](int begin, int end) { DrawQuadLines(samples, mag, colours, rows, begin, end); });
 }
 
 void RenderThumbnail(const std::uint8_t* samples, int colourScale, QImage& target, const ColourTables& tables) {
