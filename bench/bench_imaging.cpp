@@ -65,7 +65,7 @@ void BM_MemcpyBitmap(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_MemcpyBitmap)->Args({1024, 384})->Args({2048, 768})->Args({4096, 1536})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemcpyBitmap)->Args({1024, 384})->Args({2048, 768})->Args({4096, 1536})->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_RenderScan(benchmark::State& state) {
   const TPicInfo& pic = Data().pic;
@@ -79,7 +79,8 @@ void BM_RenderScan(benchmark::State& state) {
     benchmark::DoNotOptimize(picture.constBits());
   }
 }
-BENCHMARK(BM_RenderScan)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+// Wall time: the pictures are drawn on two threads.
+BENCHMARK(BM_RenderScan)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_LookupPass(benchmark::State& state) {
   std::vector<std::uint8_t> samples = Data().pic.Samples;

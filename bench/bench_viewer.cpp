@@ -92,7 +92,7 @@ void BM_ThreeBitmapCopies(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_ThreeBitmapCopies)->Args({1024, 384})->Args({2048, 768});
+BENCHMARK(BM_ThreeBitmapCopies)->Args({1024, 384})->Args({2048, 768})->UseRealTime();
 
 void BM_ThreeCopiesAndHilbert(benchmark::State& state) {
   Data().Open();
@@ -107,7 +107,7 @@ void BM_ThreeCopiesAndHilbert(benchmark::State& state) {
     benchmark::DoNotOptimize(samples.data());
   }
 }
-BENCHMARK(BM_ThreeCopiesAndHilbert);
+BENCHMARK(BM_ThreeCopiesAndHilbert)->UseRealTime();
 
 void BM_ThreeCopiesAndPhaseCorrection(benchmark::State& state) {
   Data().Open();
@@ -122,7 +122,7 @@ void BM_ThreeCopiesAndPhaseCorrection(benchmark::State& state) {
     benchmark::DoNotOptimize(samples.data());
   }
 }
-BENCHMARK(BM_ThreeCopiesAndPhaseCorrection);
+BENCHMARK(BM_ThreeCopiesAndPhaseCorrection)->UseRealTime();
 
 // The file read, the chain with the filter on and one render at twice the size, by hand.
 void BM_ReadChainRender(benchmark::State& state) {
@@ -191,7 +191,8 @@ void BM_ModeRender(benchmark::State& state) {
   }
   state.SetLabel(QStringLiteral("%1 x %2").arg(model->ScanBitmap().width()).arg(model->ScanBitmap().height()).toStdString());
 }
-BENCHMARK(BM_ModeRender)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+// Wall time: the large pictures are drawn on two threads.
+BENCHMARK(BM_ModeRender)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The buttons as the user presses them: B and HF in turn (the picture changes size each time).
 void BM_ModeButtonsBAndHF(benchmark::State& state) {
@@ -206,7 +207,7 @@ void BM_ModeButtonsBAndHF(benchmark::State& state) {
     benchmark::DoNotOptimize(model->ScanBitmap().constBits());
   }
 }
-BENCHMARK(BM_ModeButtonsBAndHF)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ModeButtonsBAndHF)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Opening: the file into the current record, the viewer's first show (own copy, re-apply
 // with the filter on, the one render of mode 0 at twice the size).
