@@ -229,6 +229,11 @@ bool ExportDistribution(const TPicInfo& pic, const Distribution& counts, IDialog
   return true;
 }
 
+RectangleSize RectangleFromArea(int area, int lateral) {
+  if (lateral <= 0) lateral = 100;
+  return {Round(double(area) / lateral), lateral};
+}
+
 std::optional<QSize> RectangleHalfSize(const RectangleSize& size, double depth, QSize layer) {
   if (depth == 0) return std::nullopt;
   return QSize(Round(size.depthSide / (depth / layer.width()) / 2.0),

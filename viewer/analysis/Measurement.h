@@ -105,6 +105,8 @@ struct RectangleSize {
   int lateralSide = 1000;
   bool operator==(const RectangleSize&) const = default;
 };
+// The size from an area and a lateral side (µm², µm): depth side round(area / lateral).
+RectangleSize RectangleFromArea(int area, int lateral);
 // Half sizes in screen pixels of a layer; nullopt when the scan has no depth ("PicDepth = 0").
 std::optional<QSize> RectangleHalfSize(const RectangleSize& size, double depth, QSize layer);
 struct SizeReadouts {
