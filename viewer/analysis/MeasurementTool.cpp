@@ -104,7 +104,8 @@ void MeasurementToolModel::ResetCaptions() {
 
 void MeasurementToolModel::BlankForDrawing() {
   for (int row : {kRowDepth, kRowWidth, kRowDiagonal}) texts_.captions[std::size_t(row)].clear();
-  for (int row : {kRowDensity, kRowDepth, kRowWidth}) texts_.values[std::size_t(row)].clear();
+  // No value of the four lines stays beside the drawing tools' captions.
+  for (auto& value : texts_.values) value.clear();
 }
 
 void MeasurementToolModel::ClearDrawing() { drawing_ = MeasureDrawing(); }

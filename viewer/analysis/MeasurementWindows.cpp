@@ -199,6 +199,12 @@ MeasurementConnection::MeasurementConnection(child::TfrmChild& viewer, const Vie
   for (int row = 0; row < 3; ++row)
     if (auto* caption = viewer_.findChild<QLabel*>(QStringLiteral("pnlReadouts_2Caption%1").arg(row)))
       caption->installEventFilter(this);
+  // The three-distance tool's angle and caption are longer than the panel is wide.
+  for (int row = 0; row < 6; ++row) {
+    if (auto* caption = viewer_.findChild<QLabel*>(QStringLiteral("pnlReadouts_2Caption%1").arg(row)))
+      caption->setWordWrap(true);
+    if (auto* value = viewer_.findChild<QLabel*>(MessenLabelName(row))) value->setWordWrap(true);
+  }
 
   if (auto* frame = viewer_.findChild<QWidget*>(QStringLiteral("Img32Werteverteilung"))) {
     distribution_ = new QLabel(frame);

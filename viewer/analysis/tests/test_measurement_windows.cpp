@@ -10,8 +10,11 @@
 #include "viewer/child/tests/ChildFixture.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -224,6 +227,19 @@ TEST_F(MeasurementWindowTest, RectangleDialogWithPresetsAndTheSettingsFile) {
   v.Button("btnMeas_Line")->click();
   v.Button("btnMeas_Rect")->click();
   EXPECT_EQ(v.connection->Tools().RectangleSizeUm(), (RectangleSize{1600, 2500}));
+}
+
+TEST(TfrmMeasureTest, EnterTakesTheTypedNameAndAbbruchNone) {
+  TfrmMeasure dialog;  // the test environment's application runs it
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Messung"));
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("edtMessungsbezeichnung"));
+    QTest::keyClicks(edit, QStringLiteral("Naevus links"));
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  EXPECT_EQ(dialog.Ask(), QStringLiteral("Naevus links"));
+  QTimer::singleShot(0, &dialog, [&dialog] { dialog.findChild<QPushButton*>(QStringLiteral("btnAbbruch"))->click(); });
+  EXPECT_EQ(dialog.Ask(), std::nullopt);
 }
 
 }  // namespace
