@@ -34,6 +34,30 @@ Span Clip(int a, int b, int limit) { return {std::clamp(std::min(a, b), 0, limit
 
 int Round(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
+// How often each sample value occurs among the cells of a measurement. Four interleaved tables
+// keep runs of equal values (the rest value 128 above all) from waiting on each other's
+// increments; sums, bins and classes are taken from the 256 counts afterwards.
+class ValueCounts {
+ public:
+  void AddRun(const std::uint8_t* p, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+      ++tables_[0][p[i]];
+      ++tables_[1][p[i + 1]];
+      ++tables_[2][p[i + 2]];
+      ++tables_[3][p[i + 3]];
+    }
+    for (; i < n; ++i) ++tables_[0][p[i]];
+  }
+  long long Of(int v) const {
+    const auto u = std::size_t(v);
+    return (long long)tables_[0][u] + tables_[1][u] + tables_[2][u] + tables_[3][u];
+  }
+
+ private:
+  std::array<std::array<std::uint32_t, 256>, 4> tables_{};
+};
+
 QString Whole(double value) { return FormatFixed(value, 0); }
 
 QString Percentage(long long count, long long n) {
@@ -169,13 +193,13 @@ RectangleResult EvaluateRectangle(const TPicInfo& pic, const RectangleCells& cel
   if (!HasSamples(pic)) return result;
   const Span columns = Clip(cells.column - cells.halfColumns, cells.column + cells.halfColumns, kImageColumns);
   const Span rows = Clip(cells.row - cells.halfRows, cells.row + cells.halfRows, kImageRows);
-  for (int row = rows.from; row <= rows.to; ++row) {
-    const std::uint8_t* line = pic.Line(kImageRows - 1 - row);
-    for (int c = columns.from; c <= columns.to; ++c) {
-      const int v = line[c];
-      result.sums.sum += std::abs(v - 128);
-      ++result.counts[std::size_t(DistributionBin(v))];
-    }
+  ValueCounts values;
+  for (int row = rows.from; row <= rows.to; ++row)
+    values.AddRun(pic.Line(kImageRows - 1 - row) + columns.from, columns.to - columns.from + 1);
+  for (int v = 0; v < 256; ++v) {
+    const long long count = values.Of(v);
+    result.sums.sum += count * std::abs(v - 128);
+    result.counts[std::size_t(DistributionBin(v))] += count;
   }
   result.sums.n = (long long)(rows.to - rows.from + 1) * (columns.to - columns.from + 1);
   return result;
@@ -287,18 +311,20 @@ std::vector<CellRun> FillPolygon(const QPolygon& polygon, QSize image) {
 FreeFormResult EvaluateFreeForm(const TPicInfo& pic, const QPolygon& imagePolygon) {
   FreeFormResult result;
   if (!HasSamples(pic)) return result;
+  ValueCounts values;
   for (const CellRun& run : FillPolygon(imagePolygon, QSize(kImageColumns, kImageRows))) {
-    const std::uint8_t* line = pic.Line(kImageRows - 1 - run.row);
-    for (int x = run.from; x <= run.to; ++x) {
-      const int deviation = std::abs(int(line[x]) - 128);
-      const int e = 2 * deviation;
-      result.sums.sum += deviation;
-      if (e <= 15) ++result.classes[0];
-      if (e <= 30) ++result.classes[1];
-      if (e >= 31 && e <= 50) ++result.classes[2];
-      if (e >= 50) ++result.classes[3];
-    }
+    values.AddRun(pic.Line(kImageRows - 1 - run.row) + run.from, run.to - run.from + 1);
     result.sums.n += run.to - run.from + 1;
+  }
+  for (int v = 0; v < 256; ++v) {
+    const long long count = values.Of(v);
+    const int deviation = std::abs(v - 128);
+    const int e = 2 * deviation;
+    result.sums.sum += count * deviation;
+    if (e <= 15) result.classes[0] += count;
+    if (e <= 30) result.classes[1] += count;
+    if (e >= 31 && e <= 50) result.classes[2] += count;
+    if (e >= 50) result.classes[3] += count;
   }
   return result;
 }
