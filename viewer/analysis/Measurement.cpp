@@ -4,6 +4,7 @@
 #include "common/LegacyText.h"
 #include "common/Numbers.h"
 #include "viewer/analysis/Density.h"
+#include "viewer/analysis/SkinThickness.h"
 #include "viewer/data/PicInfo.h"
 
 #include <QPainter>
@@ -122,13 +123,13 @@ FourLineReadouts EvaluateFourLines(const TPicInfo& pic, const FourLineInput& in)
   const bool messen = in.page == LinePage::Messen;
   const bool mMode = pic.FileVersion.startsWith(u'M');
   const int rowSpan = std::abs(l.ARow2 - l.ARow1);
-  const double d = std::abs(l.ACol2 - l.ACol1) * pic.Depth / 1024.0;
+  const double d = DepthDistance(pic, l);
   const double w = (messen || in.sumA) ? rowSpan * kLineWidth : 0.0;
   const double g = std::sqrt(d * d + w * w);
 
   FourLineReadouts out;
   out.depthDistance = d;
-  out.depth = Whole(d) + kMicrometres;
+  out.depth = DepthText(d);
   if (messen && mMode) {
     out.width = FormatFixed(rowSpan * double(pic.ScanDuration) / 383.0, 3) + QStringLiteral(" s");
   } else {

@@ -17,33 +17,29 @@ int Round(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 const QString kSection = QStringLiteral("Rectangle");
 
+// The four positions and the kind of slot s.
+void Place(TPicInfo& own, std::size_t s, int kind, int x1, int x2, int y1, int y2) {
+  own.SlotKind[s] = kind;
+  own.SlotX1[s] = x1;
+  own.SlotX2[s] = x2;
+  own.SlotY1[s] = y1;
+  own.SlotY2[s] = y2;
+}
+
 }  // namespace
 
 bool StoreSlot(TPicInfo& own, int n, const QString& name, const SlotMeasurement& m, const SlotDisplay& display) {
   const auto s = std::size_t(n - 1);
   bool saved = true;
-  const auto lines = [&] {
-    own.SlotKind[s] = 0;
-    own.SlotX1[s] = m.lines.ACol1;
-    own.SlotX2[s] = m.lines.ACol2;
-    own.SlotY1[s] = m.lines.ARow1;
-    own.SlotY2[s] = m.lines.ARow2;
-    own.SlotDensity[s] = m.densityText;
-  };
   switch (m.tool) {
     case kToolRectangle:
-      own.SlotKind[s] = 1;
-      own.SlotX1[s] = m.rectangle.column;
-      own.SlotX2[s] = m.rectangle.halfColumns;
-      own.SlotY1[s] = m.rectangle.row;
-      own.SlotY2[s] = m.rectangle.halfRows;
+      Place(own, s, 1, m.rectangle.column, m.rectangle.halfColumns, m.rectangle.row, m.rectangle.halfRows);
       own.SlotDensity[s] = m.densityText;
       break;
     case kToolFreeForm:
     case kToolLength: {
-      own.SlotKind[s] = m.tool;
-      own.SlotX1[s] = m.tool;
-      own.SlotX2[s] = m.tool;
+      // Areas and paths keep their points in the slot's point file; the rows stay as they were.
+      Place(own, s, m.tool, m.tool, m.tool, own.SlotY1[s], own.SlotY2[s]);
       const int count = std::min(int(m.points.size()), TPicInfo::kMaxPoints);
       for (int i = 0; i < count; ++i) {
         own.PointX[std::size_t(i)] = m.points[std::size_t(i)].x();
@@ -56,24 +52,17 @@ bool StoreSlot(TPicInfo& own, int n, const QString& name, const SlotMeasurement&
       break;
     }
     case kToolDistance:
-      own.SlotKind[s] = 6;
-      own.SlotX1[s] = m.lineStart.x();
-      own.SlotX2[s] = m.lineEnd.x();
-      own.SlotY1[s] = m.lineStart.y();
-      own.SlotY2[s] = m.lineEnd.y();
+      Place(own, s, 6, m.lineStart.x(), m.lineEnd.x(), m.lineStart.y(), m.lineEnd.y());
       break;
     case kToolThree:
       own.SlotKind[s] = 9;
       break;
     case kToolContour:
-      own.SlotKind[s] = 10;
-      own.SlotX1[s] = m.contourLeft;
-      own.SlotX2[s] = m.contourRight;
-      own.SlotY1[s] = m.densityFrom;
-      own.SlotY2[s] = m.densityTo;
+      Place(own, s, 10, m.contourLeft, m.contourRight, m.densityFrom, m.densityTo);
       break;
     default:
-      lines();
+      Place(own, s, 0, m.lines.ACol1, m.lines.ACol2, m.lines.ARow1, m.lines.ARow2);
+      own.SlotDensity[s] = m.densityText;
       break;
   }
   own.SlotName[s] = name;

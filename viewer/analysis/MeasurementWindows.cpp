@@ -187,9 +187,7 @@ MeasurementConnection::MeasurementConnection(child::TfrmChild& viewer, const Vie
     dialog.exec();
   };
 
-  for (const char* name : {"btnMeas_Line", "btnMeas_Rect", "btnMeas_Poly", "btnSelect", "btnLine",
-                           "btnMeas_skinthickness1", "btnM_Clear"})
-    if (QToolButton* button = Button(name)) button->setEnabled(true);
+  EnableTools();
   for (int n = 1; n <= TPicInfo::kSlots; ++n)
     if (QToolButton* slot = Button(QStringLiteral("SpeedButton%1").arg(n).toLatin1().constData())) {
       slot->setEnabled(true);
@@ -372,7 +370,16 @@ void MeasurementConnection::SelectTool(int tool) {
   UpdateReadouts();
 }
 
+void MeasurementConnection::EnableTools() {
+  for (const char* name : {"btnMeas_Line", "btnMeas_skinthickness1"})
+    if (QToolButton* button = Button(name)) button->setEnabled(true);
+  // M-mode scans measure with the lines only (known once the viewer holds its scan).
+  for (const char* name : {"btnMeas_Rect", "btnMeas_Poly", "btnSelect", "btnLine", "btnM_Clear"})
+    if (QToolButton* button = Button(name)) button->setEnabled(model_.DrawingToolsEnabled());
+}
+
 void MeasurementConnection::UpdateReadouts() {
+  EnableTools();
   const child::Page page = model_.CurrentPage();
   const int mode = model_.DisplayMode();
   const int densityMode = context_.settings.DichteView;

@@ -84,6 +84,7 @@ class MeasurementConnection : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void EnableTools();
   void UpdateReadouts();
   void ShowPanel();
   void ShowDistribution();

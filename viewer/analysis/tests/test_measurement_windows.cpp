@@ -93,6 +93,16 @@ TEST_F(MeasurementWindowTest, ToolButtonsHintsAndFourLineReadouts) {
   EXPECT_EQ(v.Text("lblA_TiefeTNT"), EvaluateFourLines(state.current, {{192, 683, 341, 96}, LinePage::A, false, 0, 36}).depth);
 }
 
+TEST_F(MeasurementWindowTest, MModeScansMeasureWithTheLinesOnly) {
+  phantom::PhantomOptions options;
+  options.mmode = true;
+  Viewer v = OpenViewer(WriteScan(QStringLiteral("m.d4w"), QStringLiteral("d4w"), options));
+  for (const char* name : {"btnMeas_Rect", "btnMeas_Poly", "btnSelect", "btnLine", "btnM_Clear"})
+    EXPECT_FALSE(v.Button(name)->isEnabled()) << name;
+  EXPECT_TRUE(v.Button("btnMeas_Line")->isEnabled());
+  EXPECT_TRUE(v.Text("lblMeas_BreiteTNT").endsWith(QStringLiteral(" s")));
+}
+
 TEST_F(MeasurementWindowTest, RectangleWithDistributionAndExport) {
   Viewer v = OpenViewer(WriteScan(QStringLiteral("r.d4w")));
   v.Button("btnMeas_Rect")->click();
