@@ -31,7 +31,10 @@ bool HasSamples(const TPicInfo& pic) { return pic.Samples.size() >= std::size_t(
 struct Span {
   int from, to;
 };
-Span Clip(int a, int b, int limit) { return {std::clamp(std::min(a, b), 0, limit - 1), std::clamp(std::max(a, b), 0, limit - 1)}; }
+// Positions may come from a command line: worked out in 64 bits, then clipped to the image.
+Span Clip(long long a, long long b, int limit) {
+  return {int(std::clamp<long long>(std::min(a, b), 0, limit - 1)), int(std::clamp<long long>(std::max(a, b), 0, limit - 1))};
+}
 
 int Round(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
@@ -192,8 +195,9 @@ RectangleCells CellsFromScreen(QPoint centre, QSize half, QSize layer, int dpl, 
 RectangleResult EvaluateRectangle(const TPicInfo& pic, const RectangleCells& cells) {
   RectangleResult result;
   if (!HasSamples(pic)) return result;
-  const Span columns = Clip(cells.column - cells.halfColumns, cells.column + cells.halfColumns, kImageColumns);
-  const Span rows = Clip(cells.row - cells.halfRows, cells.row + cells.halfRows, kImageRows);
+  const Span columns = Clip((long long)cells.column - cells.halfColumns, (long long)cells.column + cells.halfColumns,
+                            kImageColumns);
+  const Span rows = Clip((long long)cells.row - cells.halfRows, (long long)cells.row + cells.halfRows, kImageRows);
   ValueCounts values;
   for (int row = rows.from; row <= rows.to; ++row)
     values.AddRun(pic.Line(kImageRows - 1 - row) + columns.from, columns.to - columns.from + 1);
@@ -282,7 +286,13 @@ std::vector<CellRun> FillPolygon(const QPolygon& polygon, QSize image) {
   std::vector<CellRun> runs;
   const int count = int(polygon.size());
   if (count < 3 || image.isEmpty()) return runs;
-  const QRect box = polygon.boundingRect().intersected(QRect(QPoint(0, 0), image));
+  int top = polygon[0].y(), bottom = top;
+  for (const QPoint& p : polygon) {
+    top = std::min(top, p.y());
+    bottom = std::max(bottom, p.y());
+  }
+  // The rows the polygon spans within the image (QRect's width would overflow on extreme ones).
+  const QRect box(QPoint(0, std::max(top, 0)), QPoint(image.width() - 1, std::min(bottom, image.height() - 1)));
   if (box.isEmpty()) return runs;
   // Each edge adds its crossings to the rows it spans, so the fill costs the edges plus the box.
   std::vector<std::vector<double>> crossings(std::size_t(box.height()));
@@ -291,10 +301,11 @@ std::vector<CellRun> FillPolygon(const QPolygon& polygon, QSize image) {
     const QPoint b = polygon[(i + 1) % count];
     if (a.y() == b.y()) continue;
     const int low = std::max(std::min(a.y(), b.y()), box.top());
-    const int high = std::min(std::max(a.y(), b.y()) - 1, box.bottom());
+    const int high = int(std::min<long long>((long long)std::max(a.y(), b.y()) - 1, box.bottom()));
     for (int y = low; y <= high; ++y) {
-      const double x = a.x() + double(y - a.y()) * (b.x() - a.x()) / double(b.y() - a.y());
-      crossings[std::size_t(y - box.top())].push_back(x);
+      const double x = a.x() + (double(y) - a.y()) * (double(b.x()) - a.x()) / (double(b.y()) - a.y());
+      // Kept within a column of the image on either side, so that the fill never leaves it.
+      crossings[std::size_t(y - box.top())].push_back(std::clamp(x, -1.0, image.width() + 1.0));
     }
   }
   for (int y = box.top(); y <= box.bottom(); ++y) {
@@ -421,22 +432,28 @@ LayerScale ScaleOf(double depth, QSize layer) {
   return {depth / layer.width(), kScanLength / layer.height()};
 }
 
+namespace {
+// Differences of points read from files are taken in floating point: they may not fit an int.
+double Dx(QPoint a, QPoint b) { return double(b.x()) - a.x(); }
+double Dy(QPoint a, QPoint b) { return double(b.y()) - a.y(); }
+}  // namespace
+
 double Distance(QPoint a, QPoint b, LayerScale s) {
-  const double dx = std::abs(b.x() - a.x()) * s.x;
-  const double dy = std::abs(b.y() - a.y()) * s.y;
+  const double dx = std::abs(Dx(a, b)) * s.x;
+  const double dy = std::abs(Dy(a, b)) * s.y;
   return std::sqrt(dx * dx + dy * dy);
 }
 
 double LineAngle(QPoint a, QPoint b, LayerScale s) {
-  const int dy = b.y() - a.y();
+  const double dy = Dy(a, b);
   if (dy == 0) return 90.0;
-  return std::atan((std::abs(b.x() - a.x()) * s.x) / (std::abs(dy) * s.y)) * 180.0 / std::numbers::pi;
+  return std::atan((std::abs(Dx(a, b)) * s.x) / (std::abs(dy) * s.y)) * 180.0 / std::numbers::pi;
 }
 
 double SignedLineAngle(QPoint a, QPoint b, LayerScale s) {
   double angle = LineAngle(a, b, s);
-  if (b.x() - a.x() < 0) angle = -angle;
-  if (b.y() - a.y() < 0) angle = -angle;
+  if (Dx(a, b) < 0) angle = -angle;
+  if (Dy(a, b) < 0) angle = -angle;
   return angle;
 }
 

@@ -422,7 +422,10 @@ void MeasurementToolModel::FinishFreeForm() {
 // ---------------------------------------------------------------------------------------------
 // Recalls
 
-void MeasurementToolModel::RecallRectangle(const RectangleCells& cells) {
+void MeasurementToolModel::RecallRectangle(const RectangleCells& stored) {
+  // A damaged slot cannot place the rectangle beyond the image.
+  const RectangleCells cells{std::clamp(stored.column, 0, kCells - 1), std::clamp(stored.row, 0, kRows - 1),
+                             std::clamp(stored.halfColumns, 0, kCells), std::clamp(stored.halfRows, 0, kRows)};
   SelectTool(kToolRectangle, rectangleSize_);
   // The stored rectangle's own size, so that the read-outs and a later drag match it.
   const RectangleSize size = SizeOfCells(cells, current_.Depth);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace zep::analysis {
@@ -134,6 +135,7 @@ TEST(Rectangle, BinsCellsAndDistribution) {
   EXPECT_DOUBLE_EQ(*r.sums.Density(), 2.0 * 20 * 50 / 105);
   // At the image edge the rectangle is clipped, never read outside.
   EXPECT_EQ(EvaluateRectangle(pic, {1023, 383, 2, 2}).sums.n, 9);
+  EXPECT_EQ(EvaluateRectangle(pic, {INT_MAX, INT_MAX, INT_MAX, INT_MAX}).sums.n, 1024 * 384);
 }
 
 TEST(Rectangle, DistributionHeightsOfTheThreeKinds) {
@@ -211,6 +213,9 @@ TEST(FreeForm, FillOfCellCentresInside) {
       {"triangle", QPolygon({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}), 55},
       {"reaching outside the image", QPolygon({QPoint(-5, -5), QPoint(5, -5), QPoint(5, 5), QPoint(-5, 5)}), 25},
       {"a line fills nothing", QPolygon({QPoint(0, 0), QPoint(10, 10)}), 0},
+      {"extreme corners fill the whole image",
+       QPolygon({QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MIN), QPoint(INT_MAX, INT_MAX), QPoint(INT_MIN, INT_MAX)}),
+       1024 * 384},
       {"empty", QPolygon(), 0},
   };
   for (const Case& c : cases) {
