@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/ProgramFolder.h"
+#include "viewer/analysis/MeasurementWindows.h"
 #include "viewer/browser/ScanBrowser.h"
 #include "viewer/browser/ScanOperations.h"
 #include "viewer/child/AdjustmentWindows.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
+#include <cmath>
 
 namespace zep::snapshots {
 namespace {
@@ -244,6 +246,7 @@ struct DemoViewer {
     const QString scan = QDir(demo.PatientFolder()).filePath(QStringLiteral("Mueller Juergen 1.d4w"));
     demo.state.current.LoadFromFile(FileInfoFor(scan));
     viewer = std::make_unique<child::TfrmChild>(demo.Context(), browser::ViewerTitle(demo.state.current), -1, scan);
+    measurements = analysis::ConnectMeasurements(*viewer, demo.Context());
     viewer->resize(1200, 720);
     viewer->show();
     Settle();
@@ -252,10 +255,62 @@ struct DemoViewer {
     viewer->Model().SetPage(page);
     return Grab(*viewer);
   }
+  // A measurement on "Messen": the tool chosen, then the mouse dragged along the path in
+  // fractions of the image (each drag one list).
+  QImage Measured(int tool, const std::vector<std::vector<QPointF>>& drags) {
+    viewer->Model().SetPage(child::Page::Messen);
+    Settle();
+    measurements->SelectTool(tool);
+    auto& model = viewer->Model();
+    const QSize layer = viewer->findChild<QWidget*>(QStringLiteral("img2"))->size();
+    const auto at = [layer](QPointF f) { return QPoint(int(f.x() * layer.width()), int(f.y() * layer.height())); };
+    for (const auto& drag : drags) {
+      model.Press(at(drag.front()), layer, Qt::LeftButton);
+      for (const QPointF& p : drag) model.Move(at(p), layer);
+      model.Release(at(drag.back()), layer, Qt::LeftButton);
+    }
+    return Grab(*viewer);
+  }
   std::unique_ptr<child::TfrmChild> viewer;
+  analysis::MeasurementConnection* measurements = nullptr;
 };
 
 QImage ViewerPage(child::Page page) { return DemoViewer().Page(page); }
+
+QImage Measured(int tool, const std::vector<std::vector<QPointF>>& drags) { return DemoViewer().Measured(tool, drags); }
+
+// A free-form outline around the lower dermis: an ellipse of points.
+std::vector<QPointF> Outline() {
+  std::vector<QPointF> points;
+  for (int i = 0; i <= 40; ++i) {
+    const double a = i * 2 * 3.14159265 / 40;
+    points.emplace_back(0.42 + 0.12 * std::cos(a), 0.5 + 0.22 * std::sin(a));
+  }
+  return points;
+}
+
+// A path that wanders along the skin surface.
+std::vector<QPointF> Wander() {
+  std::vector<QPointF> points;
+  for (int i = 0; i <= 30; ++i) points.emplace_back(0.12 + 0.02 * std::sin(i * 0.5), 0.1 + i * 0.026);
+  return points;
+}
+
+QImage Distribution(analysis::DistributionKind kind) {
+  DemoViewer demo;
+  demo.Measured(analysis::kToolRectangle, {{{0.3, 0.5}}});
+  demo.measurements->Tools().SetDistributionKind(kind);
+  return demo.measurements->Tools().DistributionImage().scaled(512, 200);
+}
+
+QImage RectangleDialog() {
+  DemoViewer demo;
+  Demo& d = TheDemo();
+  analysis::RectangleDialogModel model(d.state.current.Depth);
+  model.ChooseArea(2);
+  analysis::TfrmRechteckform dialog(model, demo.viewer->Model().ScanBitmap(), d.state.settings.Language);
+  return Grab(dialog);
+}
 
 QImage AdjustmentDialog() {
   child::TfrmBildbearbeitung dialog(TheDemo().state.adjustment, TheDemo().state.settings.Language);
@@ -314,6 +369,18 @@ const std::vector<Snapshot>& All() {
       {"TfrmChild_B-HF-Bild", [] { return ViewerPage(child::Page::BHF); }},
       {"TfrmChild_A-Bild", [] { return ViewerPage(child::Page::A); }},
       {"TfrmChild_Messen", [] { return ViewerPage(child::Page::Messen); }},
+      {"TfrmChild_Messen_Rechteck", [] { return Measured(analysis::kToolRectangle, {{{0.3, 0.5}, {0.35, 0.55}}}); }},
+      {"TfrmChild_Messen_Freihandform", [] { return Measured(analysis::kToolFreeForm, {Outline()}); }},
+      {"TfrmChild_Messen_Laenge", [] { return Measured(analysis::kToolLength, {Wander()}); }},
+      {"TfrmChild_Messen_Distanz", [] { return Measured(analysis::kToolDistance, {{{0.1, 0.2}, {0.45, 0.7}}}); }},
+      {"TfrmChild_Messen_DreiDistanzen",
+       [] {
+         return Measured(analysis::kToolThree,
+                         {{{0.1, 0.2}, {0.3, 0.3}}, {{0.1, 0.6}, {0.4, 0.45}}, {{0.5, 0.2}, {0.55, 0.8}}});
+       }},
+      {"TfrmRechteckform", RectangleDialog},
+      {"Werteverteilung_Logarithmisch", [] { return Distribution(analysis::DistributionKind::Logarithmisch); }},
+      {"Werteverteilung_Absolut", [] { return Distribution(analysis::DistributionKind::Absolut); }},
       {"TfrmBildbearbeitung", AdjustmentDialog},
       {"TfrmZoom", ZoomWindow},
       {"TfrmScanLoop", ScanLoopDialog},

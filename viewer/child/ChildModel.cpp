@@ -408,6 +408,27 @@ void ChildModel::SetMeasurementTool(int tool) {
   emit linesChanged();
 }
 
+void ChildModel::SetMLines(const LineSet& lines) {
+  mLines_ = lines;
+  LinesMoved();
+}
+
+void ChildModel::SetPhaseLine(int column) {
+  phaseLine_ = std::clamp(column, 0, kMaxColumn);
+  emit linesChanged();
+}
+
+void ChildModel::ShowDisplayMode(int mode) {
+  buttons_.hf = (mode & 1) != 0;
+  buttons_.b = !buttons_.hf;
+  buttons_.hilbert = (mode & 2) != 0;
+  buttons_.smooth = (mode & 4) != 0;
+  mode_ = mode;
+  ReRender();
+  RefreshPage();
+  emit buttonsChanged();
+}
+
 LineSet* ChildModel::PageLines() {
   if (page_ == Page::A) return &aLines_;
   if (page_ == Page::Messen) return &mLines_;
@@ -439,6 +460,7 @@ ChildModel::PressResult ChildModel::Press(QPoint screen, QSize control, Qt::Mous
   const QPoint image = ClampToImage(ScreenToImage(screen, control));
   if (page_ == Page::Messen && measurementTool_ != 0 && measurementTool_ != 8) {
     toolDragging_ = true;
+    emit measureScreenPress(screen, control, button);
     emit measurePress(image, button);
     return PressResult::Tool;
   }
@@ -463,6 +485,7 @@ void ChildModel::Move(QPoint screen, QSize control) {
   if (control.isEmpty()) return;
   const QPoint image = ClampToImage(ScreenToImage(ConfineToControl(screen, control), control));
   if (page_ == Page::Messen && measurementTool_ != 0 && measurementTool_ != 8) {
+    emit measureScreenMove(ConfineToControl(screen, control), control);
     emit measureMove(image);
     return;
   }
@@ -500,6 +523,7 @@ void ChildModel::Release(QPoint screen, QSize control, Qt::MouseButton button) {
   draggingPhaseLine_ = false;
   if (toolDragging_ && !control.isEmpty()) {
     toolDragging_ = false;
+    emit measureScreenRelease(ConfineToControl(screen, control), control, button);
     emit measureRelease(ClampToImage(ScreenToImage(ConfineToControl(screen, control), control)), button);
   }
 }

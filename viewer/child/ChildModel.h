@@ -200,6 +200,11 @@ class ChildModel : public QObject {
   // The cursor layers of the active page, in collection order.
   std::vector<CursorLayer> Layers() const;
   void SetMeasurementTool(int tool);
+  // A recalled measurement: the M lines, the phase line, the display mode with its buttons
+  // (btnHF for odd modes, btnHilbert for bit 1, btnSmooth for bit 2) rendered again.
+  void SetMLines(const LineSet& lines);
+  void SetPhaseLine(int column);
+  void ShowDisplayMode(int mode);
 
   // ---- mouse, on the active page's image of size `control` ----
   enum class PressResult { None, Grabbed, ZoomArmed, ZoomOpen, Tool };
@@ -299,6 +304,10 @@ class ChildModel : public QObject {
   void measurePress(QPoint image, Qt::MouseButton button);  // tools other than 0 and 8 on "Messen"
   void measureMove(QPoint image);
   void measureRelease(QPoint image, Qt::MouseButton button);
+  // The same events in pixels of the page's image of size `control` (the drawing tools).
+  void measureScreenPress(QPoint screen, QSize control, Qt::MouseButton button);
+  void measureScreenMove(QPoint screen, QSize control);
+  void measureScreenRelease(QPoint screen, QSize control, Qt::MouseButton button);
 
  private:
   void ReRender();

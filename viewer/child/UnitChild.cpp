@@ -281,17 +281,31 @@ QWidget* TfrmChild::BuildReadouts(const QString& name) {
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(4, 4, 4, 4);
   static const char* const kCaptions[] = {"Tiefe:", "Breite:", "Diagonale:", "Flaeche:", "Dichte:", "Pixelanzahl:"};
+  // The visible labels carry the units; the hidden twins without "TNT" are what reports read.
+  static const char* const kALabels[] = {"lblA_TiefeTNT", "lblA_BreiteTNT", "lblA_DiagonaleTNT",
+                                         "lblA_AreaTNT",  "lblA_Dichte",    "lblA_Pixels"};
+  static const char* const kMeasLabels[] = {"lblMeas_TiefeTNT", "lblMeas_BreiteTNT", "lblMeas_DiagonaleTNT",
+                                            "lblMeas_AreaTNT",  "lblMeas_Dichte",    "lblMeas_Pixels"};
+  const char* const* labels = name.endsWith(u'1') ? kALabels : kMeasLabels;
   int row = 0;
   for (const char* caption : kCaptions) {
     auto* label = new QLabel(WithUmlauts(Tr(caption), context_.settings.Language), box);
+    label->setObjectName(name + QStringLiteral("Caption") + QString::number(row));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, kDarkBlue);
     label->setPalette(palette);
     auto* value = new QLabel(box);
-    value->setObjectName(name + QString::number(row));
-    readoutValues_[value->objectName()] = value;
+    value->setObjectName(QString::fromLatin1(labels[row]));
+    readoutValues_[name + QString::number(row)] = value;
     grid->addWidget(label, row, 0);
     grid->addWidget(value, row, 1);
+    const QString plain = value->objectName().chopped(value->objectName().endsWith(QLatin1String("TNT")) ? 3 : 0);
+    if (plain != value->objectName()) {
+      auto* twin = new QLabel(box);
+      twin->setObjectName(plain);
+      twin->hide();
+      readoutValues_[name + QStringLiteral("Plain") + QString::number(row)] = twin;
+    }
     ++row;
   }
   return box;
@@ -373,7 +387,8 @@ QWidget* TfrmChild::BuildMessenPage() {
   right->setFixedWidth(kRightPanelMessen);
   auto* column = new QVBoxLayout(right);
   column->setContentsMargins(2, 2, 2, 2);
-  // The measurement tools (44 × 44) with their tool numbers.
+  // The measurement tools (44 × 44) with their tool numbers and their glyphs from the program
+  // folder; the measuring module enables them.
   auto* tools = new QWidget(right);
   auto* toolGrid = new QGridLayout(tools);
   toolGrid->setContentsMargins(0, 0, 0, 0);
@@ -384,27 +399,33 @@ QWidget* TfrmChild::BuildMessenPage() {
     const char* hint;
     int number;
   };
-  static const Tool kTools[] = {{"btnMeas_Line", "+", "Linien", 0},
-                                {"btnMeas_Rect", "▭", "Rechteck", 1},
-                                {"btnMeas_Micro", "µ", "Mikrometer", 2},
-                                {"btnMeas_Poly", "⬠", "Flaeche", 3},
-                                {"btnMeas_Length", "∿", "Laengenmessung (Freihandlinie)", 4},
-                                {"sbVolume", "Vol.", "Volumen", 5},
-                                {"btnMeas_Magnetic", "M", "Kontur", 6},
-                                {"btnMeas_3Lines", "≡", "3 Linien", 7},
-                                {"btnMeas_skinthickness1", "HD", "Hautdicke (automatisch)", 8},
-                                {"btnM_Clear", "✕", "Aktuelle Messung loeschen", -1}};
+  static const Tool kTools[] = {{"btnMeas_Line", "42MeasureLine.bmp", "Rechteckmessung (4-Linien-Messung)", 0},
+                                {"btnMeas_Rect", "42MeasureRect.bmp", "Arealmessung mit definiertem Rechteck", 1},
+                                {"btnMeas_Poly", "42MeasurePoly.bmp", "Freihandform", 3},
+                                {"btnSelect", "42MeasureLength.bmp", "Laengenmessung (Freihandlinie)", 4},
+                                {"sbVolume", "", "Volumen", 5},
+                                {"btnLine", "42MeasureMicro.bmp", "Einfache Distanzmessung (Geradenmessung)", 6},
+                                {"btnMeas_skinthickness1", "42Measure3Lines.bmp", "Drei-Punkt Distanzmessung", 9},
+                                {"btnMeas_Magnetic", "42Meas_MagneticTB.bmp", "Automatische Konturmessung", 10},
+                                {"btnM_Clear", "30MeasureClear.bmp", "Aktuelle Messung loeschen", -1}};
   int index = 0;
   for (const Tool& tool : kTools) {
     auto* button = new QToolButton(tools);
     button->setObjectName(QString::fromLatin1(tool.name));
-    button->setText(QString::fromUtf8(tool.glyph));
+    const QPixmap glyph(context_.paths.programFolder + QStringLiteral("/config/") + QString::fromLatin1(tool.glyph));
+    if (glyph.isNull()) {
+      button->setText(tool.number == 5 ? QStringLiteral("Vol.") : QString::fromLatin1(tool.name).section(u'_', -1));
+    } else {
+      button->setIcon(glyph);
+      button->setIconSize(glyph.size());
+    }
     button->setToolTip(WithUmlauts(Tr(tool.hint), context_.settings.Language));
     button->setFixedSize(44, 44);
     button->setCheckable(tool.number >= 0);
     button->setChecked(tool.number == 0);
     button->setEnabled(false);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setProperty("Tag", tool.number);
     const int number = tool.number;
     connect(button, &QToolButton::clicked, this, [this, number] { emit measurementToolRequested(number); });
     toolGrid->addWidget(button, index / 3, index % 3);
@@ -709,7 +730,12 @@ void TfrmChild::ShowReadouts() {
   const Readouts& r = model_->CurrentReadouts();
   const QString values[] = {r.depth, r.width, r.diagonal, r.area, r.density, r.pixelCount};
   for (const QString& panel : {QStringLiteral("pnlReadouts_1"), QStringLiteral("pnlReadouts_2")})
-    for (int i = 0; i < 6; ++i) readoutValues_.at(panel + QString::number(i))->setText(values[i]);
+    for (int i = 0; i < 6; ++i) {
+      readoutValues_.at(panel + QString::number(i))->setText(values[i]);
+      if (const auto twin = readoutValues_.find(panel + QStringLiteral("Plain") + QString::number(i));
+          twin != readoutValues_.end())
+        twin->second->setText(values[i]);
+    }
 }
 
 void TfrmChild::ShowPage(int page) {

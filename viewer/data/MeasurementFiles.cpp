@@ -58,8 +58,9 @@ bool WriteText(const QString& path, const QString& text) {
     Dialogs().Error(SaveErrorText());
     return false;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*bytes) != bytes->size()) {
+  // Written beside and renamed over the old file, so that a failed write leaves it whole.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
     Dialogs().Error(SaveErrorText());
     return false;
   }
@@ -152,8 +153,8 @@ bool TPicInfo::SavePointFile(int slot) {
     PutInt(out, PointX[static_cast<std::size_t>(i)]);
     PutInt(out, PointY[static_cast<std::size_t>(i)]);
   }
-  QFile file(FileName + QStringLiteral(".2poly") + QString::number(slot));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(out) != out.size()) {
+  QSaveFile file(FileName + QStringLiteral(".2poly") + QString::number(slot));
+  if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit()) {
     Dialogs().Error(SaveErrorText());
     return false;
   }

@@ -4,6 +4,7 @@
 #include "viewer/main/UnitMain.h"
 
 #include "common/Dialogs.h"
+#include "viewer/analysis/MeasurementWindows.h"
 #include "viewer/browser/ScanBrowser.h"
 #include "viewer/child/UnitChild.h"
 #include "viewer/data/FileInfo.h"
@@ -126,6 +127,7 @@ child::TfrmChild* TfrmMain::OpenViewer(const QString& title, int seriesIndex) {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(title);
   connect(viewer, &child::TfrmChild::closing, this, &TfrmMain::ViewerClosing);
+  analysis::ConnectMeasurements(*viewer, context_);
   const bool first = viewers_.Opened(path, static_cast<int>(Viewers().size()));
   window->show();
   mdiClient_->setActiveSubWindow(window);

@@ -22,6 +22,8 @@ struct SessionState {
   // The configuration's connector choice: on once a configuration dialog was opened while the
   // board with paired applicators (113) was set.
   bool connectorChoice = false;
+  // The distance the three-distance tool of every viewer draws next (1 … 3).
+  int activeDistance = 1;
 };
 
 class ProgramState {
