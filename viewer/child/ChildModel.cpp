@@ -408,6 +408,42 @@ void ChildModel::SetMeasurementTool(int tool) {
   emit linesChanged();
 }
 
+void ChildModel::SetDisplay(int mode, const Buttons& buttons) {
+  buttons_ = buttons;
+  mode_ = mode;
+  ReRender();
+  emit buttonsChanged();
+  emit linesChanged();
+  RefreshPage();
+}
+
+void ChildModel::SetLines(Page page, const LineSet& lines) {
+  if (page == Page::BHF) return;
+  (page == Page::A ? aLines_ : mLines_) = lines;
+  LinesMoved();
+}
+
+void ChildModel::SetOverlay(const QString& owner, Page page, std::vector<OverlayShape> shapes) {
+  const auto same = [&](const OwnedOverlay& o) { return o.owner == owner && o.page == page; };
+  const auto it = std::find_if(overlays_.begin(), overlays_.end(), same);
+  if (shapes.empty()) {
+    if (it == overlays_.end()) return;
+    overlays_.erase(it);
+  } else if (it == overlays_.end()) {
+    overlays_.push_back({owner, page, std::move(shapes)});
+  } else {
+    it->shapes = std::move(shapes);
+  }
+  emit overlayChanged(static_cast<int>(page));
+}
+
+std::vector<OverlayShape> ChildModel::Overlay(Page page) const {
+  std::vector<OverlayShape> shapes;
+  for (const OwnedOverlay& o : overlays_)
+    if (o.page == page) shapes.insert(shapes.end(), o.shapes.begin(), o.shapes.end());
+  return shapes;
+}
+
 LineSet* ChildModel::PageLines() {
   if (page_ == Page::A) return &aLines_;
   if (page_ == Page::Messen) return &mLines_;

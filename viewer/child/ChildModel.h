@@ -24,6 +24,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace zep::child {
 
@@ -201,6 +202,17 @@ class ChildModel : public QObject {
   std::vector<CursorLayer> Layers() const;
   void SetMeasurementTool(int tool);
 
+  // ---- what the evaluations set ----
+  // An evaluation's display mode with the switches it presses and releases: rendered once, the
+  // page refreshed.
+  void SetDisplay(int mode, const Buttons& buttons);
+  // A page's four lines where an evaluation placed them; the plot and the read-outs follow.
+  void SetLines(Page page, const LineSet& lines);
+  // The drawings of each evaluation (owner) over a page; an empty list removes them.
+  void SetOverlay(const QString& owner, Page page, std::vector<OverlayShape> shapes);
+  // The drawings over a page, in the order their owners first drew.
+  std::vector<OverlayShape> Overlay(Page page) const;
+
   // ---- mouse, on the active page's image of size `control` ----
   enum class PressResult { None, Grabbed, ZoomArmed, ZoomOpen, Tool };
   PressResult Press(QPoint screen, QSize control, Qt::MouseButton button);
@@ -285,6 +297,7 @@ class ChildModel : public QObject {
   void pictureChanged();      // ScanBitmap was rendered again
   void rulersChanged();
   void linesChanged();        // a cursor line moved or the layers changed
+  void overlayChanged(int page);  // the drawings over a page changed
   void plotChanged();
   void pageChanged(int page);
   void buttonsChanged();      // a switch's state or the display mode
@@ -363,6 +376,12 @@ class ChildModel : public QObject {
   int dialogTicks_ = 0;
   imaging::AdjustmentSettings lastTickSettings_;
   double lastTickTGC_ = 0;
+  struct OwnedOverlay {
+    QString owner;
+    Page page;
+    std::vector<OverlayShape> shapes;
+  };
+  std::vector<OwnedOverlay> overlays_;
 };
 
 }  // namespace zep::child

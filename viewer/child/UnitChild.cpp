@@ -390,7 +390,7 @@ QWidget* TfrmChild::BuildMessenPage() {
                                 {"btnMeas_Poly", "⬠", "Flaeche", 3},
                                 {"btnMeas_Length", "∿", "Laengenmessung (Freihandlinie)", 4},
                                 {"sbVolume", "Vol.", "Volumen", 5},
-                                {"btnMeas_Magnetic", "M", "Kontur", 6},
+                                {"btnMeas_Magnetic", "M", "Kontur", 10},
                                 {"btnMeas_3Lines", "≡", "3 Linien", 7},
                                 {"btnMeas_skinthickness1", "HD", "Hautdicke (automatisch)", 8},
                                 {"btnM_Clear", "✕", "Aktuelle Messung loeschen", -1}};
@@ -461,6 +461,12 @@ void TfrmChild::BuildPages() {
   }
   connect(pctrlMain_, &QTabWidget::currentChanged, this, [this](int index) { model_->SetPage(static_cast<Page>(index)); });
 
+  const std::pair<ScanImage*, Page> drawn[] = {{img0_, Page::BHF}, {img1_, Page::A}, {img2_, Page::Messen}};
+  for (const auto& [image, page] : drawn) {
+    image->SetOverlay([this, page](QPainter& painter, QSize size) { PaintOverlay(painter, size, model_->Overlay(page)); });
+    connect(model_.get(), &ChildModel::overlayChanged, image,
+            [image, page](int changed) { if (changed == static_cast<int>(page)) image->update(); });
+  }
   for (ScanImage* image : {img0_, img1_, img2_}) {
     connect(image, &ScanImage::pressed, this,
             [this, image](QPoint at, Qt::MouseButton button) { ImagePressed(image, at, button); });
