@@ -168,8 +168,8 @@ void ViewerEvaluations::BuildMenus() {
     item->setCheckable(true);
     item->setChecked(width == model_->Contour().lineWidth);
     group->addAction(item);
-    connect(item, &QAction::triggered, this, [this, width, magnetic] {
-      magnetic->setChecked(true);
+    connect(item, &QAction::triggered, this, [this, width] {
+      ShowMagneticPanel(true);
       ShowContourPanel();
       model_->SetLineWidth(width);
       ShowContourPanel();
@@ -218,23 +218,26 @@ void ViewerEvaluations::ShowContourPanel() {
   magnetic_->SetProgress(model_->Contour().progress);
 }
 
+void ViewerEvaluations::ShowMagneticPanel(bool shown) {
+  // The contour tool moves no cursor line and has read-outs of its own: its panel takes the
+  // place of the arrow pad and the six read-outs of "Messen".
+  for (const char* name : {"PanelLines", "pnlReadouts_2"})
+    if (auto* control = viewer_.findChild<QWidget*>(QString::fromLatin1(name))) control->setVisible(!shown);
+  magnetic_->setVisible(shown);
+  Button(viewer_, "btnMeas_Magnetic")->setChecked(shown);
+}
+
 void ViewerEvaluations::ToolSelected(int tool) {
-  QToolButton* magnetic = Button(viewer_, "btnMeas_Magnetic");
   if (tool != EvaluationsModel::kContourTool) {
+    if (model_->ContourToolActive()) ShowMagneticPanel(false);
     model_->LeaveContourTool();
-    magnetic_->hide();
-    magnetic->setChecked(false);
     return;
   }
-  magnetic->setChecked(true);
-  magnetic_->show();
+  ShowMagneticPanel(true);
   ShowContourPanel();
   const bool selected = model_->SelectContourTool();
   ShowContourPanel();
-  if (!selected) {
-    magnetic_->hide();
-    magnetic->setChecked(false);
-  }
+  if (!selected) ShowMagneticPanel(false);
 }
 
 void ViewerEvaluations::ContourClicked() {

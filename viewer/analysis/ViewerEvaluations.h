@@ -48,6 +48,7 @@ class ViewerEvaluations : public QObject {
   void BuildControls();
   void BuildMenus();
   void ShowContourPanel();
+  void ShowMagneticPanel(bool shown);
   void ShowThicknessButton();
   child::TfrmChild& viewer_;
   std::unique_ptr<EvaluationsModel> model_;

@@ -8,8 +8,11 @@
 #include "viewer/child/ChildWidgets.h"
 #include "viewer/child/UnitChild.h"
 #include "viewer/child/tests/ChildFixture.h"
+#include "testing/ZeptoolRun.h"
 
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -157,6 +160,22 @@ TEST_F(ViewerEvaluationsTest, ThicknessButtonPlacesTheLinesOnTheSkinAndReadsOutT
   EXPECT_EQ(img1->Layers().size(), 3u);
 }
 
+TEST_F(ViewerEvaluationsTest, ZeptoolGivesTheViewersThickness) {
+  // Both with the image filter of the program's default settings.
+  state.settings.ScanFilter = true;
+  for (double depthMm : {4.0, 8.0}) {
+    const QString path = WritePhantom(QStringLiteral("werkzeug%1.d4w").arg(depthMm), depthMm);
+    const auto window = OpenWindow(path);
+    Button(*window, "btnSkinThickness")->click();
+    const zep::testing::ToolRun run = zep::testing::RunZeptool({QStringLiteral("thickness"), path}, home.path());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject row = QJsonDocument::fromJson(run.out.trimmed()).object();
+    EXPECT_EQ(row.value("ACol1").toInt(), window->Model().ALines().col1) << depthMm;
+    EXPECT_EQ(row.value("ACol2").toInt(), window->Model().ALines().col2) << depthMm;
+    EXPECT_EQ(row.value("Readout").toString(), Text(*window, QStringLiteral("pnlReadouts_10"))) << depthMm;
+  }
+}
+
 TEST_F(ViewerEvaluationsTest, ThicknessOfAShallowScanOnlyShowsItsMessage) {
   const auto window = OpenWindow(WritePhantom(QStringLiteral("flach.d4w"), 3));
   ChildModel& model = window->Model();
@@ -292,6 +311,9 @@ TEST_F(ViewerEvaluationsTest, KonturDrawsBothContoursFillsThePanelAndWritesTheFi
   auto* panel = window->findChild<PnlMagnetic*>(QStringLiteral("PnlMagnetic"));
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
+  EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("PanelLines"))->isVisible());
+  QApplication::processEvents();
+  EXPECT_EQ(window->size(), QSize(1100, 700)) << "the panel fits the page";
   EXPECT_EQ(window->findChildren<QWidget*>(QStringLiteral("PnlMagnetic")).size(), 1);
   // The panel shows what the detection finds on the scan, computed apart from the viewer.
   TPicInfo own = Stored(path);
@@ -346,6 +368,8 @@ TEST_F(ViewerEvaluationsTest, KonturDrawsBothContoursFillsThePanelAndWritesTheFi
   // Another tool: the panel and the contours go.
   emit window->measurementToolRequested(0);
   EXPECT_FALSE(panel->isVisible());
+  EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("PanelLines"))->isVisible());
+  EXPECT_FALSE(Button(*window, "btnMeas_Magnetic")->isChecked());
   EXPECT_TRUE(model.Overlay(Page::Messen).empty());
 }
 
