@@ -3,9 +3,11 @@
 #include "viewer/analysis/AnalysisWindows.h"
 #include "viewer/child/UnitChild.h"
 #include "viewer/data/PicInfo.h"
+#include "viewer/main/UnitGlobal.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QTimer>
@@ -49,13 +51,13 @@ ViewerEvaluations::ViewerEvaluations(child::TfrmChild& viewer, const ViewerConte
       model_(std::make_unique<EvaluationsModel>(viewer.Model(), context)),
       runDialog_([](QDialog& dialog) { return dialog.exec(); }) {
   setObjectName(QStringLiteral("ViewerEvaluations"));
-  BuildControls();
+  BuildControls(context);
   BuildMenus();
 }
 
 ViewerEvaluations::~ViewerEvaluations() = default;
 
-void ViewerEvaluations::BuildControls() {
+void ViewerEvaluations::BuildControls(const ViewerContext& context) {
   child::ChildModel& viewerModel = viewer_.Model();
 
   diagram_ = new HautdickenDiagramm;
@@ -68,6 +70,17 @@ void ViewerEvaluations::BuildControls() {
   magnetic_ = new PnlMagnetic;
   TakePlace(viewer_, "PnlMagnetic", magnetic_);
   magnetic_->hide();
+  // German captions with their umlauts, as the viewer shows its own.
+  const auto umlauts = [&context](QString text) {
+    const bool caption = text.endsWith(u':');
+    if (caption) text.chop(1);
+    text = child::WithUmlauts(text, context.settings.Language);
+    return caption ? text + u':' : text;
+  };
+  for (QLabel* label : magnetic_->findChildren<QLabel*>()) {
+    label->setText(umlauts(label->text()));
+    label->setToolTip(umlauts(label->toolTip()));
+  }
   model_->Contour().onProgress = [this](int value) { magnetic_->SetProgress(value); };
 
   for (const char* name : {"btnSkinThickness", "btnSkinAnalyse", "btnKontur", "btnMeas_Magnetic"})
@@ -87,9 +100,7 @@ void ViewerEvaluations::BuildControls() {
   });
   connect(&viewerModel, &child::ChildModel::measureRelease, this, [this](QPoint image, Qt::MouseButton button) {
     if (!model_->ContourToolActive() || button != Qt::LeftButton) return;
-    ShowContourPanel();
-    model_->ContourRelease(image);
-    ShowContourPanel();
+    WithContourPanel([&] { model_->ContourRelease(image); });
   });
 
   connect(magnetic_, &PnlMagnetic::sensitivityPanelPressed, this, [this](Qt::MouseButton button, QPoint global) {
@@ -104,28 +115,20 @@ void ViewerEvaluations::BuildControls() {
     TfrmMagneticEmpfindlichkeit dialog(current.ContourSensLeft, current.ContourSensRight, &viewer_);
     dialog.move(global + kSensitivityDialogOffset);
     runDialog_(dialog);
-    ShowContourPanel();
-    model_->ChooseSensitivities(dialog.Choice().Left(), dialog.Choice().Right());
-    ShowContourPanel();
+    WithContourPanel([&] { model_->ChooseSensitivities(dialog.Choice().Left(), dialog.Choice().Right()); });
   });
   connect(magnetic_, &PnlMagnetic::densityPanelPressed, this, [this](QPoint global) {
     const TPicInfo& current = viewer_.Model().Current();
     TfrmDichtefaktorVB dialog(static_cast<int>(current.DensityFrom), static_cast<int>(current.DensityTo), &viewer_);
     dialog.move(global + kDensityDialogOffset);
     runDialog_(dialog);
-    ShowContourPanel();
-    model_->SetDensityRange(dialog.Range().From(), dialog.Range().To());
-    ShowContourPanel();
+    WithContourPanel([&] { model_->SetDensityRange(dialog.Range().From(), dialog.Range().To()); });
   });
   connect(magnetic_, &PnlMagnetic::leftIndexClicked, this, [this](int index) {
-    ShowContourPanel();
-    model_->ClickLeftIndex(index);
-    ShowContourPanel();
+    WithContourPanel([&] { model_->ClickLeftIndex(index); });
   });
   connect(magnetic_, &PnlMagnetic::rightIndexClicked, this, [this](int index) {
-    ShowContourPanel();
-    model_->ClickRightIndex(index);
-    ShowContourPanel();
+    WithContourPanel([&] { model_->ClickRightIndex(index); });
   });
 }
 
@@ -170,9 +173,7 @@ void ViewerEvaluations::BuildMenus() {
     group->addAction(item);
     connect(item, &QAction::triggered, this, [this, width] {
       ShowMagneticPanel(true);
-      ShowContourPanel();
-      model_->SetLineWidth(width);
-      ShowContourPanel();
+      WithContourPanel([&] { model_->SetLineWidth(width); });
     });
   }
   magnetic->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -210,6 +211,13 @@ void ViewerEvaluations::RunSkinAnalysis() {
   model_->FinishAnalysis(result);
 }
 
+void ViewerEvaluations::WithContourPanel(const std::function<void()>& run) {
+  // The drawing layer takes the size img2 has now; the panel shows the run's outcome.
+  ShowContourPanel();
+  run();
+  ShowContourPanel();
+}
+
 void ViewerEvaluations::ShowContourPanel() {
   if (auto* img2 = viewer_.findChild<QWidget*>(QStringLiteral("img2"))) model_->SetLayerSize(img2->size());
   const TPicInfo& current = viewer_.Model().Current();
@@ -234,9 +242,8 @@ void ViewerEvaluations::ToolSelected(int tool) {
     return;
   }
   ShowMagneticPanel(true);
-  ShowContourPanel();
-  const bool selected = model_->SelectContourTool();
-  ShowContourPanel();
+  bool selected = false;
+  WithContourPanel([&] { selected = model_->SelectContourTool(); });
   if (!selected) ShowMagneticPanel(false);
 }
 

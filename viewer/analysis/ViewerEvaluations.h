@@ -45,9 +45,10 @@ class ViewerEvaluations : public QObject {
   void DiagramRightPressed();
 
  private:
-  void BuildControls();
+  void BuildControls(const ViewerContext& context);
   void BuildMenus();
   void ShowContourPanel();
+  void WithContourPanel(const std::function<void()>& run);
   void ShowMagneticPanel(bool shown);
   void ShowThicknessButton();
   child::TfrmChild& viewer_;

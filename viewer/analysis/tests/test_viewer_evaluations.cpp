@@ -329,6 +329,10 @@ TEST_F(ViewerEvaluationsTest, KonturDrawsBothContoursFillsThePanelAndWritesTheFi
   EXPECT_GT(thickness.section(u' ', 0, 0).toDouble(), 0.8 * kPhantomThicknessUm);
   EXPECT_LT(thickness.section(u' ', 0, 0).toDouble(), 1.5 * kPhantomThicknessUm);
   EXPECT_TRUE(Text(*window, QStringLiteral("LblKonturLaengeWert")).endsWith(QStringLiteral(" mm")));
+  // The German captions with their umlauts, as the viewer's own.
+  QStringList captions;
+  for (QLabel* label : panel->findChildren<QLabel*>()) captions << label->text();
+  EXPECT_TRUE(captions.contains(QStringLiteral("Kontur Länge:"))) << captions.join(u'|').toStdString();
   EXPECT_EQ(Text(*window, QStringLiteral("lblLinks")), "3");
   EXPECT_EQ(Text(*window, QStringLiteral("LblRechts")), "3");
   EXPECT_EQ(Text(*window, QStringLiteral("LabelVonWert")), "10");
@@ -371,6 +375,19 @@ TEST_F(ViewerEvaluationsTest, KonturDrawsBothContoursFillsThePanelAndWritesTheFi
   EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("PanelLines"))->isVisible());
   EXPECT_FALSE(Button(*window, "btnMeas_Magnetic")->isChecked());
   EXPECT_TRUE(model.Overlay(Page::Messen).empty());
+}
+
+TEST_F(ViewerEvaluationsTest, KonturOnA16BitScanSaysSoAndGoesBackToTheLines) {
+  const QString path = WriteScan(QStringLiteral("roh.raw"), QStringLiteral("raw16"));
+  const auto window = OpenWindow(path);
+  Button(*window, "btnKontur")->click();
+  EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Information),
+            QStringList{"This function is not for 12 Bit scans available yet."});
+  EXPECT_EQ(window->Model().MeasurementTool(), 0);
+  EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("PnlMagnetic"))->isVisible());
+  EXPECT_FALSE(Button(*window, "btnMeas_Magnetic")->isChecked());
+  EXPECT_TRUE(window->Model().Overlay(Page::Messen).empty());
+  EXPECT_FALSE(QFile::exists(home.filePath("Contour_Measurements_All.txt")));
 }
 
 TEST_F(ViewerEvaluationsTest, LineWidthsAndSensitivitiesRunTheToolAgain) {
