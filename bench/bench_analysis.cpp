@@ -1,14 +1,24 @@
 // Skin evaluation speed, each against its baseline in the same run: the contour detection at
 // sensitivities 3/3 against the lookup passes its sweeps prescribe (2 phases × 10 passes × 3
-// sweeps over the grid), the skin analysis against one phase correction of the scan.
+// sweeps over the grid), the skin analysis against one phase correction of the scan, and the
+// automatic skin thickness of a scan file (what zeptool thickness does per file) against
+// loading the file alone (what zeptool info does) and a plain read of its bytes.
+#include "phantom/PhantomFiles.h"
 #include "phantom/SkinModel.h"
 #include "viewer/analysis/Contour.h"
 #include "viewer/analysis/SkinAnalysis.h"
+#include "viewer/analysis/SkinThickness.h"
 #include "viewer/data/PicInfo.h"
 #include "viewer/imaging/Adjustment.h"
 #include "viewer/imaging/SignalProcessing.h"
 
+#include "common/Dialogs.h"
+#include "viewer/main/UnitGlobal.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <vector>
 
 using namespace zep;
@@ -77,5 +87,56 @@ void BM_SkinAnalysis(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(analysis::SkinAnalysis(Scan(), current, analysis::AnalysisInput{}));
 }
 BENCHMARK(BM_SkinAnalysis)->Unit(benchmark::kMicrosecond);
+
+// One phantom scan file for the whole run.
+const QString& ScanFile() {
+  static QTemporaryDir dir;
+  static const QString path = [] {
+    const QString p = dir.filePath(QStringLiteral("bench.d4w"));
+    phantom::PhantomOptions options;
+    options.thicknessUm = 1500;
+    QString error;
+    if (!phantom::WritePhantom(p, QStringLiteral("d4w"), options, &error)) std::abort();
+    return p;
+  }();
+  return path;
+}
+
+void BM_ReadScanBytes(benchmark::State& state) {
+  QByteArray buffer(402767, '\0');
+  for (auto _ : state) {
+    QFile file(ScanFile());
+    if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("cannot open");
+    benchmark::DoNotOptimize(file.read(buffer.data(), buffer.size()));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ReadScanBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadScanFile(benchmark::State& state) {
+  const TFileInfo info = FileInfoFor(ScanFile());
+  TPicInfo own;
+  for (auto _ : state) {
+    if (!own.LoadFromFile(info)) state.SkipWithError("load failed");
+    benchmark::DoNotOptimize(own.Samples.data());
+  }
+}
+BENCHMARK(BM_LoadScanFile)->Unit(benchmark::kMicrosecond);
+
+void BM_ThicknessOfScanFile(benchmark::State& state) {
+  const TFileInfo info = FileInfoFor(ScanFile());
+  const TProgramSettings settings;
+  StderrDialogs dialogs;
+  TPicInfo own, current;
+  current.PhaseSensitivity = 30;
+  for (auto _ : state) {
+    if (!own.LoadFromFile(info)) state.SkipWithError("load failed");
+    const auto result = analysis::AutoThickness(own, current, settings, analysis::ALines{}, analysis::PhaseSetup{},
+                                                dialogs);
+    if (!result.measured) state.SkipWithError("not measured");
+    benchmark::DoNotOptimize(result.lines.ACol2);
+  }
+}
+BENCHMARK(BM_ThicknessOfScanFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

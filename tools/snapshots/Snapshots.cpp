@@ -3,6 +3,8 @@
 #include "common/Dialogs.h"
 #include "common/ProgramFolder.h"
 #include "viewer/analysis/MeasurementWindows.h"
+#include "viewer/analysis/AnalysisWindows.h"
+#include "viewer/analysis/ViewerEvaluations.h"
 #include "viewer/browser/ScanBrowser.h"
 #include "viewer/browser/ScanOperations.h"
 #include "viewer/child/AdjustmentWindows.h"
@@ -25,6 +27,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QWidget>
 #include <cmath>
@@ -312,6 +315,64 @@ QImage RectangleDialog() {
   return Grab(dialog);
 }
 
+// ---- The skin evaluations in a viewer ----
+
+// A demo viewer with its evaluations connected, as the main window opens it; the dialogs they
+// show are taken as pictures instead of being shown.
+struct EvaluatedViewer {
+  EvaluatedViewer() : evaluations(analysis::ConnectSkinEvaluations(*demo.viewer, TheDemo().Context())) {
+    evaluations.SetDialogRunner([this](QDialog& dialog) {
+      dialogPicture = Grab(dialog);
+      return int(QDialog::Accepted);
+    });
+  }
+  void Click(const char* button) {
+    demo.viewer->findChild<QToolButton*>(QString::fromLatin1(button))->click();
+    Settle();
+  }
+  QImage Picture() { return Grab(*demo.viewer); }
+  DemoViewer demo;
+  analysis::ViewerEvaluations& evaluations;
+  QImage dialogPicture;
+};
+
+// "A-Bild" after btnSkinThickness: the band, the surface and the lower dermis boundary.
+QImage ViewerThickness() {
+  EvaluatedViewer viewer;
+  viewer.Click("btnSkinThickness");
+  return viewer.Picture();
+}
+
+// "Messen" after btnKontur, with the contours in a line width of "Strichstaerke".
+QImage ViewerContour(int lineWidth) {
+  EvaluatedViewer viewer;
+  viewer.Click("btnKontur");
+  viewer.demo.viewer->findChild<QAction*>(QStringLiteral("MagneticSize%1").arg(lineWidth))->trigger();
+  Settle();
+  return viewer.Picture();
+}
+
+// The diagram of the demo patient's age after the thickness was measured.
+QImage ThicknessDiagram() {
+  EvaluatedViewer viewer;
+  viewer.Click("btnSkinThickness");
+  viewer.evaluations.DiagramClicked();
+  return viewer.dialogPicture;
+}
+
+// The analysis dialog for the demo scan, computed on a copy so that the demo keeps its slots.
+QImage AnalysisDialog() {
+  Demo& demo = TheDemo();
+  TPicInfo own, current;
+  own.LoadFromFile(FileInfoFor(DemoScan()));
+  current.PhaseSensitivity = 30;
+  analysis::AnalysisInput input;
+  input.densityMode = demo.state.settings.DichteView;
+  const analysis::AnalysisResult result = analysis::SkinAnalysis(own, current, input);
+  analysis::TfrmHautanalyse dialog(result);
+  return Grab(dialog);
+}
+
 QImage AdjustmentDialog() {
   child::TfrmBildbearbeitung dialog(TheDemo().state.adjustment, TheDemo().state.settings.Language);
   return Grab(dialog);
@@ -381,6 +442,11 @@ const std::vector<Snapshot>& All() {
       {"TfrmRechteckform", RectangleDialog},
       {"Werteverteilung_Logarithmisch", [] { return Distribution(analysis::DistributionKind::Logarithmisch); }},
       {"Werteverteilung_Absolut", [] { return Distribution(analysis::DistributionKind::Absolut); }},
+      {"TfrmChild_A-Bild_Hautdicke", ViewerThickness},
+      {"TfrmChild_Messen_Kontur_Strichstaerke2", [] { return ViewerContour(2); }},
+      {"TfrmChild_Messen_Kontur_Strichstaerke4", [] { return ViewerContour(4); }},
+      {"TfrmHautanalyse", AnalysisDialog},
+      {"TfrmHautdicke", ThicknessDiagram},
       {"TfrmBildbearbeitung", AdjustmentDialog},
       {"TfrmZoom", ZoomWindow},
       {"TfrmScanLoop", ScanLoopDialog},

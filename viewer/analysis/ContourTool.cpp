@@ -71,6 +71,11 @@ bool ContourTool::SelectTool(const ContourRunContext& c, IDialogs& dialogs) {
     return false;
   }
   Run(c);
+  RaiseSensitivities(c, dialogs);
+  return true;
+}
+
+void ContourTool::RaiseSensitivities(const ContourRunContext& c, IDialogs& dialogs) {
   for (int i = 0; i < 3 && missing.boundary && c.current.ContourSensRight < 5; ++i)
     SetRightSensitivity(c, c.current.ContourSensRight + 1);
   for (int i = 0; i < 3 && missing.surface && c.current.ContourSensLeft < 5; ++i)
@@ -86,7 +91,6 @@ bool ContourTool::SelectTool(const ContourRunContext& c, IDialogs& dialogs) {
   else if (missing.boundary)
     dialogs.Information(NoBoundaryText());
   ShowSensitivities(c.current);
-  return true;
 }
 
 bool ContourTool::SaveFiles(const QString& programFolder, const TPicInfo& record, IDialogs& dialogs) const {

@@ -62,6 +62,9 @@ class ContourTool {
   // still missing, and the sensitivities into lblLinks and LblRechts. A scan with 16-bit
   // samples gets its message instead and false (the viewer goes back to tool 0).
   bool SelectTool(const ContourRunContext& context, IDialogs& dialogs);
+  // The part of SelectTool after its first run, which the sensitivity dialog repeats after
+  // setting the sensitivities: the raises, the message, lblLinks and LblRechts.
+  void RaiseSensitivities(const ContourRunContext& context, IDialogs& dialogs);
 
   // The contour files after a run: ContourSaveAll, then ContourSaveSingle.
   bool SaveFiles(const QString& programFolder, const TPicInfo& record, IDialogs& dialogs) const;

@@ -576,7 +576,7 @@ void MeasurementConnection::RecallSlot(int n) {
     }
     default:
       SelectTool(kToolLines);
-      model_.SetMLines(child::LineSet{r.lines.ARow1, r.lines.ACol1, r.lines.ACol2, r.lines.ARow2});
+      model_.SetLines(child::Page::Messen, child::LineSet{r.lines.ARow1, r.lines.ACol1, r.lines.ACol2, r.lines.ARow2});
       break;
   }
   UpdateReadouts();

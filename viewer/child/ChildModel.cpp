@@ -408,25 +408,54 @@ void ChildModel::SetMeasurementTool(int tool) {
   emit linesChanged();
 }
 
-void ChildModel::SetMLines(const LineSet& lines) {
-  mLines_ = lines;
-  LinesMoved();
-}
-
 void ChildModel::SetPhaseLine(int column) {
   phaseLine_ = std::clamp(column, 0, kMaxColumn);
   emit linesChanged();
 }
 
 void ChildModel::ShowDisplayMode(int mode) {
-  buttons_.hf = (mode & 1) != 0;
-  buttons_.b = !buttons_.hf;
-  buttons_.hilbert = (mode & 2) != 0;
-  buttons_.smooth = (mode & 4) != 0;
+  Buttons buttons = buttons_;
+  buttons.hf = (mode & 1) != 0;
+  buttons.b = !buttons.hf;
+  buttons.hilbert = (mode & 2) != 0;
+  buttons.smooth = (mode & 4) != 0;
+  SetDisplay(mode, buttons);
+}
+
+void ChildModel::SetDisplay(int mode, const Buttons& buttons) {
+  buttons_ = buttons;
   mode_ = mode;
   ReRender();
-  RefreshPage();
   emit buttonsChanged();
+  emit linesChanged();
+  RefreshPage();
+}
+
+void ChildModel::SetLines(Page page, const LineSet& lines) {
+  if (page == Page::BHF) return;
+  (page == Page::A ? aLines_ : mLines_) = lines;
+  LinesMoved();
+}
+
+void ChildModel::SetOverlay(const QString& owner, Page page, std::vector<OverlayShape> shapes) {
+  const auto same = [&](const OwnedOverlay& o) { return o.owner == owner && o.page == page; };
+  const auto it = std::find_if(overlays_.begin(), overlays_.end(), same);
+  if (shapes.empty()) {
+    if (it == overlays_.end()) return;
+    overlays_.erase(it);
+  } else if (it == overlays_.end()) {
+    overlays_.push_back({owner, page, std::move(shapes)});
+  } else {
+    it->shapes = std::move(shapes);
+  }
+  emit overlayChanged(static_cast<int>(page));
+}
+
+std::vector<OverlayShape> ChildModel::Overlay(Page page) const {
+  std::vector<OverlayShape> shapes;
+  for (const OwnedOverlay& o : overlays_)
+    if (o.page == page) shapes.insert(shapes.end(), o.shapes.begin(), o.shapes.end());
+  return shapes;
 }
 
 LineSet* ChildModel::PageLines() {

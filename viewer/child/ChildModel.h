@@ -24,6 +24,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace zep::child {
 
@@ -200,11 +201,22 @@ class ChildModel : public QObject {
   // The cursor layers of the active page, in collection order.
   std::vector<CursorLayer> Layers() const;
   void SetMeasurementTool(int tool);
-  // A recalled measurement: the M lines, the phase line, the display mode with its buttons
-  // (btnHF for odd modes, btnHilbert for bit 1, btnSmooth for bit 2) rendered again.
-  void SetMLines(const LineSet& lines);
+  // A recalled measurement: the phase line, the display mode with its buttons (btnHF for odd
+  // modes, btnHilbert for bit 1, btnSmooth for bit 2) rendered again; its M lines go through
+  // SetLines.
   void SetPhaseLine(int column);
   void ShowDisplayMode(int mode);
+
+  // ---- what the evaluations set ----
+  // An evaluation's display mode with the switches it presses and releases: rendered once, the
+  // page refreshed.
+  void SetDisplay(int mode, const Buttons& buttons);
+  // A page's four lines where an evaluation placed them; the plot and the read-outs follow.
+  void SetLines(Page page, const LineSet& lines);
+  // The drawings of each evaluation (owner) over a page; an empty list removes them.
+  void SetOverlay(const QString& owner, Page page, std::vector<OverlayShape> shapes);
+  // The drawings over a page, in the order their owners first drew.
+  std::vector<OverlayShape> Overlay(Page page) const;
 
   // ---- mouse, on the active page's image of size `control` ----
   enum class PressResult { None, Grabbed, ZoomArmed, ZoomOpen, Tool };
@@ -290,6 +302,7 @@ class ChildModel : public QObject {
   void pictureChanged();      // ScanBitmap was rendered again
   void rulersChanged();
   void linesChanged();        // a cursor line moved or the layers changed
+  void overlayChanged(int page);  // the drawings over a page changed
   void plotChanged();
   void pageChanged(int page);
   void buttonsChanged();      // a switch's state or the display mode
@@ -372,6 +385,12 @@ class ChildModel : public QObject {
   int dialogTicks_ = 0;
   imaging::AdjustmentSettings lastTickSettings_;
   double lastTickTGC_ = 0;
+  struct OwnedOverlay {
+    QString owner;
+    Page page;
+    std::vector<OverlayShape> shapes;
+  };
+  std::vector<OwnedOverlay> overlays_;
 };
 
 }  // namespace zep::child

@@ -96,6 +96,24 @@ void ScanImage::Paint(QPainter& painter, const QRect& area) const {
   }
 }
 
+void PaintOverlay(QPainter& painter, QSize control, const std::vector<OverlayShape>& shapes) {
+  const double sx = double(control.width()) / kColumns, sy = double(control.height()) / kRows;
+  for (const OverlayShape& shape : shapes) {
+    if (!shape.picture.isNull()) {
+      painter.drawImage(QRect(QPoint(0, 0), control), shape.picture);
+      continue;
+    }
+    QPolygonF line;
+    for (const QPointF& point : shape.points) line << QPointF(point.x() * sx, point.y() * sy);
+    painter.setPen(QPen(shape.colour, shape.width));
+    painter.setBrush(Qt::NoBrush);
+    if (shape.closed)
+      painter.drawPolygon(line);
+    else
+      painter.drawPolyline(line);
+  }
+}
+
 void ScanImage::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());

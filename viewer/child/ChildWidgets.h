@@ -70,6 +70,10 @@ class ScanImage : public QWidget {
   std::function<void(QPainter&, QSize)> overlay_;
 };
 
+// The drawings of the evaluations on a control of that size: lines scaled from image
+// coordinates, pictures stretched over the whole control.
+void PaintOverlay(QPainter& painter, QSize control, const std::vector<OverlayShape>& shapes);
+
 // PanelALines / PanelLines: up, down, left, right repeat buttons (100 ms before the first
 // repeat, then every 50 ms) around the centre button that switches the line pair.
 class ArrowPad : public QFrame {

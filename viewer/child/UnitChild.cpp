@@ -482,6 +482,14 @@ void TfrmChild::BuildPages() {
   }
   connect(pctrlMain_, &QTabWidget::currentChanged, this, [this](int index) { model_->SetPage(static_cast<Page>(index)); });
 
+  const std::pair<ScanImage*, Page> drawn[] = {{img0_, Page::BHF}, {img1_, Page::A}, {img2_, Page::Messen}};
+  for (const auto& pageImage : drawn) {
+    ScanImage* image = pageImage.first;
+    const Page page = pageImage.second;
+    image->SetOverlay([this, page](QPainter& painter, QSize size) { PaintOverlay(painter, size, model_->Overlay(page)); });
+    connect(model_.get(), &ChildModel::overlayChanged, image,
+            [image, page](int changed) { if (changed == static_cast<int>(page)) image->update(); });
+  }
   for (ScanImage* image : {img0_, img1_, img2_}) {
     connect(image, &ScanImage::pressed, this,
             [this, image](QPoint at, Qt::MouseButton button) { ImagePressed(image, at, button); });

@@ -66,6 +66,20 @@ struct CursorLayer {
   bool operator==(const CursorLayer&) const = default;
 };
 QColor LayerColour(int tag);
+
+// ---- drawings of the evaluations ----
+// What an evaluation draws over a page's picture, under the cursor lines, in image coordinates
+// (column 0 … 1023, row 0 … 383, so that it stays in place when the control is resized): a
+// line through its points (closed: back to the first one), or, when picture is set, a drawing
+// layer made at some control size and stretched over the whole image.
+struct OverlayShape {
+  std::vector<QPointF> points;
+  bool closed = false;
+  QColor colour = Qt::red;
+  int width = 1;  // screen pixels
+  QImage picture;
+};
+
 // The band a layer covers on a control of that size (end exclusive).
 QRect LayerBand(const CursorLayer& layer, QSize control);
 

@@ -5,6 +5,7 @@
 
 #include "common/Dialogs.h"
 #include "viewer/analysis/MeasurementWindows.h"
+#include "viewer/analysis/ViewerEvaluations.h"
 #include "viewer/browser/ScanBrowser.h"
 #include "viewer/child/UnitChild.h"
 #include "viewer/data/FileInfo.h"
@@ -123,6 +124,7 @@ child::TfrmChild* TfrmMain::OpenViewer(const QString& title, int seriesIndex) {
   }
   const QString path = context_.current.FileName;
   auto* viewer = new child::TfrmChild(context_, title, seriesIndex, path, this);
+  analysis::ConnectSkinEvaluations(*viewer, context_);
   QMdiSubWindow* window = mdiClient_->addSubWindow(viewer);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(title);

@@ -134,7 +134,7 @@ TEST_F(MeasurementWindowTest, SlotsStoredRecalledAfterReopeningAndDeleted) {
     // The phantom's skin thickness is in slot 1.
     EXPECT_TRUE(v.Button("SpeedButton1")->autoRaise());
     EXPECT_EQ(v.Button("SpeedButton1")->toolTip(), QStringLiteral("Hautdicke"));
-    v.Model().SetMLines({100, 200, 300, 50});
+    v.Model().SetLines(zep::child::Page::Messen, {100, 200, 300, 50});
     v.Button("SpeedButton2")->click();
     v.Button("btnMeas_Rect")->click();
     v.Drag({{400, 150}});

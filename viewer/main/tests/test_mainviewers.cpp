@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace zep;
@@ -144,6 +145,20 @@ TEST_F(MainViewersTest, RowsOpenOneViewerPerScan) {
   Open(b);
   EXPECT_EQ(window->ActiveViewer(), second);
   EXPECT_EQ(state.current.FileName, b);
+}
+
+TEST_F(MainViewersTest, OpenedViewersCarryTheSkinEvaluations) {
+  const QString a = Scan("a.d4w", "Befund");
+  Start();
+  Open(a);
+  ASSERT_EQ(window->Viewers().size(), 1u);
+  child::TfrmChild* viewer = window->Viewers().front();
+  for (const char* name : {"btnSkinThickness", "btnSkinAnalyse", "btnKontur", "btnMeas_Magnetic"})
+    EXPECT_TRUE(viewer->findChild<QToolButton*>(QString::fromLatin1(name))->isEnabled()) << name;
+  viewer->findChild<QToolButton*>(QStringLiteral("btnSkinThickness"))->click();
+  EXPECT_EQ(viewer->Model().CurrentPage(), child::Page::A);
+  EXPECT_EQ(viewer->Model().DisplayMode(), 4);
+  EXPECT_TRUE(viewer->Model().ButtonState().sumA);
 }
 
 TEST_F(MainViewersTest, ColourBarStepsTheActiveViewer) {
