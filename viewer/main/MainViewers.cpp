@@ -9,6 +9,7 @@
 #include "viewer/data/FileInfo.h"
 #include "viewer/data/ScanFileLayout.h"
 #include "viewer/main/UnitGlobal.h"
+#include "viewer/series/SeriesWindows.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace zep {
 
@@ -28,6 +30,8 @@ const browser::ScanRow* RealRow(browser::TScanBrowser& scans, int row) {
 }
 
 bool SingleScanCode(std::uint8_t type) { return type == ScanType::Scan || type == ScanType::OldFormat; }
+// A series and the frames taken from one are shown by the 3D preview.
+bool SeriesCode(std::uint8_t type) { return type >= ScanType::Series && type <= ScanType::SeriesFrame; }
 
 }  // namespace
 
@@ -45,6 +49,17 @@ void TfrmMain::ConnectViewers() {
   connect(actShowScanSelection_, &QAction::triggered, this, &TfrmMain::ToggleRightPanel);
   pnlColourScale_->installEventFilter(this);
   ShowViewerActions(static_cast<int>(Viewers().size()));
+  previews_ = new series::SeriesPreviewHost(context_, this, [this](const QString& title, int seriesIndex) {
+    return OpenViewer(title, seriesIndex);
+  });
+  if (auto* column = qobject_cast<QVBoxLayout*>(pnlRight_->layout()))
+    column->insertWidget(1, previews_->Button(), 0, Qt::AlignHCenter);
+}
+
+bool TfrmMain::OpeningSeriesPreview() const { return previews_ && previews_->Opening(); }
+
+void TfrmMain::CloseSeriesPreview() {
+  if (previews_) previews_->Close();
 }
 
 std::vector<child::TfrmChild*> TfrmMain::Viewers() const {
@@ -77,7 +92,10 @@ void TfrmMain::ShowViewerActions(int openViewers) {
 void TfrmMain::OpenListRow(int row) {
   const browser::ScanRow* scan = RealRow(*browser_, row);
   if (!scan) return;
-  // The 3D preview of series comes with its own window; those rows only show their preview.
+  if (OpeningFor(scan->info.Type) == RowOpening::SeriesPreview) {
+    previews_->OpenRow(scan->info);
+    return;
+  }
   if (OpeningFor(scan->info.Type) != RowOpening::Viewer) return;
   TPicInfo& current = context_.current;
   const bool loaded = current.LoadFromFile(scan->info);
@@ -253,6 +271,7 @@ void TfrmMain::DeleteScan(int row) {
   if (SingleScanCode(info.Type))
     for (child::TfrmChild* viewer : Viewers())
       if (viewer->ScanPath() == info.FileName) viewer->CloseViewer();
+  if (SeriesCode(info.Type)) CloseSeriesPreview();
   model.Relist();
 }
 
@@ -284,6 +303,7 @@ void TfrmMain::SaveScanAs(int row) {
   if (SingleScanCode(info.Type))
     for (child::TfrmChild* viewer : Viewers())
       if (viewer->ScanPath() == info.FileName) viewer->CloseViewer();
+  if (SeriesCode(info.Type)) CloseSeriesPreview();
 }
 
 void TfrmMain::OpenXPair(int row) {

@@ -5,7 +5,6 @@
 #include "viewer/browser/ScanOperations.h"
 
 #include <QFileInfo>
-#include <QPainter>
 #include <algorithm>
 
 namespace zep::series {
@@ -114,19 +113,6 @@ QString PreviewModel::OverlayText() const { return QString::asprintf("3D-%2.2d",
 QRgb PreviewModel::OverlayColour() const {
   const bool dark = colourScale_ == 0 || colourScale_ == 1 || colourScale_ == 3 || colourScale_ == 5;
   return dark ? 0xFF000000 : 0xFFFFFFFF;
-}
-
-QImage PreviewModel::ShownPicture() const {
-  QImage picture = SlicePicture(position_);
-  if (picture.isNull()) return picture;
-  QPainter painter(&picture);
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSize(12);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(QColor::fromRgba(OverlayColour()));
-  painter.drawText(QPoint(2, 2 + painter.fontMetrics().ascent()), OverlayText());
-  return picture;
 }
 
 void PreviewModel::Tick() {

@@ -76,8 +76,6 @@ class PreviewModel : public QObject {
   // The overlay: "3D-%2.2d" with the position + 1, black on colour scales 0, 1, 3 and 5.
   QString OverlayText() const;
   QRgb OverlayColour() const;
-  // The shown picture with its label (null until the slice is rendered).
-  QImage ShownPicture() const;
 
   // ---- automatic run (cbTimer, tmr1 every 100 ms) ----
   void SetTimer(bool on) { timerOn_ = on; }
