@@ -38,9 +38,13 @@ void RenderSlices(const T3DPicInfo& series, int count, int displayMode, int colo
   if (static_cast<int>(pictures.size()) < count) pictures.resize(static_cast<std::size_t>(count));
   if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   threads = std::clamp(threads, 1, std::max(count, 1));
-  std::atomic<int> next{0};
-  // Each worker takes the next slice not yet taken: the first slice is taken first, so the
-  // preview can show it while the others are still being drawn.
+  // The first slice alone, before the workers start: the preview shows it at once while the
+  // others are drawn.
+  if (count > 0 && !(cancel && cancel->load())) {
+    RenderPreviewSlice(series, 0, displayMode, colourScale, tables, pictures.front());
+    if (done) done(0);
+  }
+  std::atomic<int> next{1};
   auto work = [&] {
     for (;;) {
       if (cancel && cancel->load()) return;

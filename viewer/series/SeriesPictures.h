@@ -25,9 +25,9 @@ inline constexpr double kOldSeriesSpacing = 0.3;
 bool RenderPreviewSlice(const T3DPicInfo& series, int slice, int displayMode, int colourScale,
                         const imaging::ColourTables& tables, QImage& target);
 
-// Renders slices 0 … count − 1 into pictures[k] with `threads` workers (0: one per core). The
-// workers take the slices in order, so slice 0 is done first; done(k) is called from the
-// worker that finished slice k. A set `cancel` stops the workers after their current slice.
+// Renders slices 0 … count − 1 into pictures[k]: slice 0 first and alone, then the others with
+// `threads` workers (0: one per core) taking them in order; done(k) is called from the thread
+// that finished slice k. A set `cancel` stops the workers after their current slice.
 void RenderSlices(const T3DPicInfo& series, int count, int displayMode, int colourScale,
                   const imaging::ColourTables& tables, std::vector<QImage>& pictures, int threads,
                   const std::function<void(int)>& done = {}, const std::atomic<bool>* cancel = nullptr);

@@ -146,7 +146,6 @@ Tfrm3DPreview::Tfrm3DPreview(std::unique_ptr<PreviewModel> model, IDialogs& dial
   btnOpenChosen_->setObjectName(QStringLiteral("btnOpenChosen"));
   btnCView_ = new QPushButton(tr("C-View"), this);
   btnCView_->setObjectName(QStringLiteral("btnCView"));
-  btnCView_->setEnabled(false);  // the C-view needs every slice
   btnClose_ = new QPushButton(tr(" &Schliessen"), this);
   btnClose_->setObjectName(QStringLiteral("btnClose"));
   buttons->addWidget(btnOpenChosen_);
@@ -186,6 +185,9 @@ Tfrm3DPreview::Tfrm3DPreview(std::unique_ptr<PreviewModel> model, IDialogs& dial
   connect(btnCView_, &QPushButton::clicked, this, &Tfrm3DPreview::OpenCView);
   connect(btnClose_, &QPushButton::clicked, this, &QWidget::close);
 
+  // A model built before the window (snapshots, zeptool) shows its end state at once.
+  btnCView_->setEnabled(!model_->BuildPending());
+  pb1_->setValue(model_->BuildPending() ? model_->Progress() : pb1_->maximum());
   model_->Activate();
   ShowSlice();
   CentreOnScreen(*this);

@@ -288,7 +288,7 @@ TEST_F(SeriesTest, BackgroundBuildShowsSliceZeroBeforeItFinishes) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->BuildPending(); }, 120000));
   ASSERT_EQ(events.size(), 31);
   EXPECT_EQ(events.last(), "done");
-  EXPECT_LT(events.indexOf("0"), 2) << "slice 0 is among the first two done";
+  EXPECT_EQ(events.first(), "0") << "slice 0 is done before any other";
   EXPECT_EQ(progress.last().at(0).toInt(), 29);
   for (int k = 0; k < 30; ++k) {
     QImage alone;
