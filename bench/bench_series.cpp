@@ -1,7 +1,8 @@
 // 3D series speed: the preview's slice pictures on all cores against the same pictures drawn
 // one after another on one core (both in this run), and the C-view at a new depth against a
-// memcpy of its bitmap. BM_PreviewBuild reports the peak resident size (VmHWM) after a whole
-// preview build; run it alone (--benchmark_filter=PreviewBuild/30) for a clean figure.
+// memcpy of its bitmap. BM_PreviewBuild reports the peak resident size (VmHWM) of a whole
+// preview build, counted from the resident size before it; run each alone
+// (--benchmark_filter=PreviewBuild/30) for a clean figure.
 #include "phantom/PhantomFiles.h"
 #include "viewer/data/FileInfo.h"
 #include "viewer/data/PicInfo3D.h"
@@ -99,15 +100,30 @@ void BM_CViewNewDepth(benchmark::State& state) {
   Fixture& f = Data();
   const T3DPicInfo& series = state.range(0) == 30 ? f.series30 : f.series256;
   const DepthPlanes planes(series);
-  QImage picture;
+  const QList<QRgb> colours = ScaleColours(f.tables, 4);
   int depth = 0;
   for (auto _ : state) {
     depth = (depth + 37) % 1024;
-    RenderCViewPlane(planes, depth, 4, f.tables, picture);
+    const QImage picture = CViewPicture(planes, depth, colours);
     benchmark::DoNotOptimize(picture.constBits());
   }
 }
 BENCHMARK(BM_CViewNewDepth)->Arg(30)->Arg(256);
+
+// The same picture turned into a 32-bit bitmap (what painting it costs on top).
+void BM_CViewNewDepthAs32Bit(benchmark::State& state) {
+  Fixture& f = Data();
+  const T3DPicInfo& series = state.range(0) == 30 ? f.series30 : f.series256;
+  const DepthPlanes planes(series);
+  const QList<QRgb> colours = ScaleColours(f.tables, 4);
+  int depth = 0;
+  for (auto _ : state) {
+    depth = (depth + 37) % 1024;
+    const QImage picture = CViewPicture(planes, depth, colours).convertToFormat(QImage::Format_ARGB32);
+    benchmark::DoNotOptimize(picture.constBits());
+  }
+}
+BENCHMARK(BM_CViewNewDepthAs32Bit)->Arg(30)->Arg(256);
 
 // The same picture gathered straight from the slices (RenderCView), for comparison.
 void BM_CViewFromSlices(benchmark::State& state) {
@@ -135,18 +151,31 @@ void BM_MemcpyCViewBitmap(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyCViewBitmap)->Arg(30)->Arg(256);
 
-long PeakResidentKb() {
+// VmRSS or VmHWM of this process in kB (-1 when /proc cannot be read).
+long StatusKb(const QByteArray& key) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toLong();
+    if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').front().toLong();
   return -1;
+}
+
+// Lets VmHWM start again from the present resident size, so that the peak is the preview's.
+void ResetPeakResident() {
+  QFile clear(QStringLiteral("/proc/self/clear_refs"));
+  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
 
 // A whole preview (series, slice pictures, depth planes): /30 opens the 30-slice file as the
 // main window does, /256 takes the 256-slice series of the fixture.
 void BM_PreviewBuild(benchmark::State& state) {
   FakeDialogs dialogs;
+  if (state.range(0) == 30)
+    SeriesFile();
+  else
+    Data();
+  const long before = StatusKb("VmRSS:");
+  ResetPeakResident();
   for (auto _ : state) {
     std::unique_ptr<PreviewModel> preview;
     if (state.range(0) == 30) {
@@ -158,7 +187,9 @@ void BM_PreviewBuild(benchmark::State& state) {
     preview->BuildNow();
     benchmark::DoNotOptimize(preview->SlicePicture(0).constBits());
   }
-  state.counters["peak_MB"] = PeakResidentKb() / 1024.0;
+  state.counters["before_MB"] = before / 1024.0;
+  state.counters["peak_MB"] = StatusKb("VmHWM:") / 1024.0;
+  state.counters["preview_peak_MB"] = (StatusKb("VmHWM:") - before) / 1024.0;
 }
 BENCHMARK(BM_PreviewBuild)->Arg(30)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -196,9 +196,10 @@ QString SliceViewerTitle(const TPicInfo& sliceRecord, int slice) {
 
 // ---------------------------------------------------------------------------------------------
 
-CViewModel::CViewModel(const PreviewModel& preview) : preview_(preview) {
+CViewModel::CViewModel(const PreviewModel& preview)
+    : preview_(preview), colours_(ScaleColours(preview.Tables(), preview.ColourScale())) {
   marked_ = preview_.SlicePicture(MiddleSlice());
-  RenderCViewPlane(preview_.Planes(), depth_, preview_.ColourScale(), preview_.Tables(), picture_);
+  picture_ = CViewPicture(preview_.Planes(), depth_, colours_);
 }
 
 int CViewModel::MiddleSlice() const { return static_cast<int>(RoundHalfEven(preview_.LastSlice() / 2.0)); }
@@ -207,7 +208,7 @@ int CViewModel::PictureWidth() const { return CViewWidth(preview_.SliceCount(), 
 
 void CViewModel::SetDepth(int depth) {
   depth_ = std::clamp(depth, 0, layout::kSamplesPerLine - 1);
-  RenderCViewPlane(preview_.Planes(), depth_, preview_.ColourScale(), preview_.Tables(), picture_);
+  picture_ = CViewPicture(preview_.Planes(), depth_, colours_);
   marked_ = MarkDepth(preview_.SlicePicture(MiddleSlice()), depth_);
 }
 

@@ -152,12 +152,15 @@ class CViewModel {
   void SetSmooth(bool on) { smooth_ = on; }
   // ImgCView's width: 30 pixels per millimetre across the slices.
   int PictureWidth() const;
-  const QImage& Picture() const { return picture_; }   // the C-view at the depth
+  // The C-view at the depth: an 8-bit picture over the preview's depth plane, so that a new
+  // depth costs no drawing at all.
+  const QImage& Picture() const { return picture_; }
   const QImage& DepthPicture() const { return marked_; }  // ImgCTiefe: middle slice with marker
   int MiddleSlice() const;
 
  private:
   const PreviewModel& preview_;
+  QList<QRgb> colours_;
   int depth_ = 0;
   bool smooth_ = false;
   QImage picture_;

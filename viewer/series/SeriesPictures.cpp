@@ -86,18 +86,17 @@ const std::uint8_t* DepthPlanes::Plane(int depth) const {
   return entries_.data() + static_cast<std::size_t>(depth) * width_ * kLines;
 }
 
-void RenderCViewPlane(const DepthPlanes& planes, int depth, int colourScale, const imaging::ColourTables& tables,
-                      QImage& target) {
-  const std::uint8_t* plane = planes.Plane(depth);
-  if (!plane) return;
-  const int w = planes.Width();
-  imaging::PrepareTarget(target, w, kLines);
+QList<QRgb> ScaleColours(const imaging::ColourTables& tables, int colourScale) {
   const auto scale = tables.Scale8(colourScale);
-  for (int row = 0; row < kLines; ++row) {
-    QRgb* dst = reinterpret_cast<QRgb*>(target.scanLine(row));
-    const std::uint8_t* src = plane + static_cast<std::size_t>(row) * w;
-    for (int j = 0; j < w; ++j) dst[j] = scale[src[j]];
-  }
+  return QList<QRgb>(scale.begin(), scale.end());
+}
+
+QImage CViewPicture(const DepthPlanes& planes, int depth, const QList<QRgb>& colours) {
+  const std::uint8_t* plane = planes.Plane(depth);
+  if (!plane) return {};
+  QImage picture(plane, planes.Width(), kLines, planes.Width(), QImage::Format_Indexed8);
+  picture.setColorTable(colours);
+  return picture;
 }
 
 QImage MarkDepth(const QImage& slice, int depth) {

@@ -8,6 +8,7 @@
 #include "viewer/imaging/ColourTables.h"
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <atomic>
 #include <cstdint>
@@ -48,9 +49,12 @@ class DepthPlanes {
   std::vector<std::uint8_t> entries_;
 };
 
-// The C-view at depth index d (0 … 1023): Width() × 384, as RenderCView draws it.
-void RenderCViewPlane(const DepthPlanes& planes, int depth, int colourScale, const imaging::ColourTables& tables,
-                      QImage& target);
+// The 256 colours of a scale as a colour table of an 8-bit picture.
+QList<QRgb> ScaleColours(const imaging::ColourTables& tables, int colourScale);
+// The C-view at depth index d (0 … 1023): Width() × 384, the picture RenderCView draws, as an
+// 8-bit picture over the plane itself (nothing is copied; it lives as long as the planes).
+// A null picture for a depth outside 0 … 1023 or without planes.
+QImage CViewPicture(const DepthPlanes& planes, int depth, const QList<QRgb>& colours);
 
 // The middle slice with the depth marker: opaque red columns d − 2 … d + 2 from top to bottom,
 // those that fall inside the picture.

@@ -312,11 +312,13 @@ TEST_F(SeriesTest, CViewFromPlanesEqualsTheSeriesRenderAtEveryDepthTried) {
     ASSERT_TRUE(series.LoadSeries(FileInfoFor(Phantom(format, 20)), false));
     const DepthPlanes planes(series);
     EXPECT_EQ(planes.Width(), 20);
+    EXPECT_TRUE(CViewPicture(planes, 1024, ScaleColours(tables, 2)).isNull());
+    EXPECT_TRUE(CViewPicture(planes, -1, ScaleColours(tables, 2)).isNull());
     for (int depth : {0, 1, 63, 64, 500, 1023}) {
-      QImage expected, got;
+      QImage expected;
       imaging::RenderCView(series, depth, series.SliceCount, expected, 2, tables);
-      RenderCViewPlane(planes, depth, 2, tables, got);
-      EXPECT_EQ(got, expected) << format << " depth " << depth;
+      const QImage got = CViewPicture(planes, depth, ScaleColours(tables, 2));
+      EXPECT_EQ(got.convertToFormat(QImage::Format_ARGB32), expected) << format << " depth " << depth;
     }
   }
 }

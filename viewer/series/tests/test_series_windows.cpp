@@ -10,6 +10,7 @@
 #include "viewer/browser/ScanBrowser.h"
 #include "viewer/child/UnitChild.h"
 #include "viewer/main/ProgramState.h"
+#include "viewer/imaging/SeriesRender.h"
 #include "viewer/main/UnitMain.h"
 
 #include <QAction>
@@ -187,8 +188,10 @@ TEST_F(SeriesWindowsTest, CViewFollowsItsDepthBar) {
   for (int depth : {240, 1023, 0}) {
     Find<QScrollBar>(cview, "sbDepth")->setValue(depth);
     QImage expected;
-    RenderCViewPlane(Preview()->Model().Planes(), depth, Preview()->Model().ColourScale(), state.tables, expected);
-    EXPECT_EQ(Find<SeriesImage>(cview, "ImgCView")->Picture(), expected) << depth;
+    imaging::RenderCView(Preview()->Model().Series(), depth, 10, expected, Preview()->Model().ColourScale(),
+                         state.tables);
+    EXPECT_EQ(Find<SeriesImage>(cview, "ImgCView")->Picture().convertToFormat(QImage::Format_ARGB32), expected)
+        << depth;
     EXPECT_EQ(Find<SeriesImage>(cview, "ImgCTiefe")->Picture(),
               MarkDepth(Preview()->Model().SlicePicture(4), depth))
         << depth;
