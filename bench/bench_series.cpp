@@ -95,35 +95,23 @@ void BM_RenderAllSlices(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderAllSlices)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The C-view at a new depth each time, from the depth planes; range(0) slices.
+// The C-view at a new depth each time, from the depth planes; range(0) slices; range(1) 1 also
+// turns the picture into a 32-bit bitmap (what painting it costs on top).
 void BM_CViewNewDepth(benchmark::State& state) {
   Fixture& f = Data();
   const T3DPicInfo& series = state.range(0) == 30 ? f.series30 : f.series256;
+  const bool as32Bit = state.range(1) == 1;
   const DepthPlanes planes(series);
   const QList<QRgb> colours = ScaleColours(f.tables, 4);
   int depth = 0;
   for (auto _ : state) {
     depth = (depth + 37) % 1024;
-    const QImage picture = CViewPicture(planes, depth, colours);
+    QImage picture = CViewPicture(planes, depth, colours);
+    if (as32Bit) picture = picture.convertToFormat(QImage::Format_ARGB32);
     benchmark::DoNotOptimize(picture.constBits());
   }
 }
-BENCHMARK(BM_CViewNewDepth)->Arg(30)->Arg(256);
-
-// The same picture turned into a 32-bit bitmap (what painting it costs on top).
-void BM_CViewNewDepthAs32Bit(benchmark::State& state) {
-  Fixture& f = Data();
-  const T3DPicInfo& series = state.range(0) == 30 ? f.series30 : f.series256;
-  const DepthPlanes planes(series);
-  const QList<QRgb> colours = ScaleColours(f.tables, 4);
-  int depth = 0;
-  for (auto _ : state) {
-    depth = (depth + 37) % 1024;
-    const QImage picture = CViewPicture(planes, depth, colours).convertToFormat(QImage::Format_ARGB32);
-    benchmark::DoNotOptimize(picture.constBits());
-  }
-}
-BENCHMARK(BM_CViewNewDepthAs32Bit)->Arg(30)->Arg(256);
+BENCHMARK(BM_CViewNewDepth)->Args({30, 0})->Args({256, 0})->Args({30, 1})->Args({256, 1});
 
 // The same picture gathered straight from the slices (RenderCView), for comparison.
 void BM_CViewFromSlices(benchmark::State& state) {
