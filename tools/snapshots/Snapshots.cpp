@@ -20,6 +20,7 @@
 #include "viewer/main/UnitMain.h"
 #include "viewer/report/ReportWindows.h"
 #include "viewer/report/ViewerPictures.h"
+#include "viewer/series/SeriesWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QTabWidget>
 #include <QWidget>
@@ -400,6 +402,47 @@ QImage ScanLoopDialog() {
 
 }  // namespace
 
+// The demo series of the first patient in its preview, every slice drawn.
+std::unique_ptr<series::Tfrm3DPreview> DemoPreview() {
+  Demo& demo = TheDemo();
+  const TFileInfo info =
+      FileInfoFor(QDir(demo.PatientFolder()).filePath(QStringLiteral("Mueller Juergen Serie.3d4")));
+  auto model = series::PreviewModel::Open(info, demo.state.settings.StandardFarbscala, demo.state.tables, demo.dialogs);
+  if (!model) return nullptr;
+  model->BuildNow();
+  return std::make_unique<series::Tfrm3DPreview>(std::move(model), demo.dialogs);
+}
+
+// The preview on slice 6 with slices 3 and 6 chosen.
+QImage SeriesPreview() {
+  auto preview = DemoPreview();
+  if (!preview) return {};
+  preview->Model().ClickSliceBox(3, true);
+  preview->Model().ClickSliceBox(6, true);
+  return Grab(*preview);
+}
+
+QImage CViewAt(int depth) {
+  auto preview = DemoPreview();
+  if (!preview) return {};
+  series::TfrmCView cview(preview->Model());
+  cview.findChild<QScrollBar*>(QStringLiteral("sbDepth"))->setValue(depth);
+  return Grab(cview);
+}
+
+// The automatic volume of the demo series at its end.
+QImage AutomaticVolume() {
+  Demo& demo = TheDemo();
+  auto series = std::make_unique<T3DPicInfo>();
+  if (!series->LoadSeries(FileInfoFor(QDir(demo.PatientFolder()).filePath(QStringLiteral("Mueller Juergen Serie.3d4")))))
+    return {};
+  const double spacing = series->SliceSpacing;
+  series::TfrmHautvolume dialog(std::move(series), spacing, demo.state.settings.HautdickeStart);
+  dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+  dialog.RunToEnd();
+  return Grab(dialog);
+}
+
 const std::vector<Snapshot>& All() {
   static const std::vector<Snapshot> all = {
       {"TfrmMain", [] { return MainWindowPicture(false); }},
@@ -450,6 +493,10 @@ const std::vector<Snapshot>& All() {
       {"TfrmBildbearbeitung", AdjustmentDialog},
       {"TfrmZoom", ZoomWindow},
       {"TfrmScanLoop", ScanLoopDialog},
+      {"Tfrm3DPreview", SeriesPreview},
+      {"TfrmCView_Tiefe_150", [] { return CViewAt(150); }},
+      {"TfrmCView_Tiefe_400", [] { return CViewAt(400); }},
+      {"TfrmHautvolume", AutomaticVolume},
   };
   return all;
 }

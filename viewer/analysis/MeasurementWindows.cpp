@@ -212,7 +212,7 @@ MeasurementConnection::MeasurementConnection(child::TfrmChild& viewer, const Vie
     distribution_->installEventFilter(this);
   }
   if (auto* img2 = viewer_.findChild<child::ScanImage*>(QStringLiteral("img2")))
-    img2->SetOverlay([this](QPainter& painter, QSize) { PaintDrawing(painter, tools_->Drawing()); });
+    img2->SetOverlay(QStringLiteral("measurements"), [this](QPainter& painter, QSize) { PaintDrawing(painter, tools_->Drawing()); });
   BuildMenus();
 
   connect(&viewer_, &child::TfrmChild::measurementToolRequested, this, [this](int tool) {

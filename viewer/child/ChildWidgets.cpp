@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
+#include <algorithm>
 
 namespace zep::child {
 
@@ -69,8 +70,15 @@ void ScanImage::SetLayers(const std::vector<CursorLayer>& layers) {
   update(dirty);
 }
 
-void ScanImage::SetOverlay(std::function<void(QPainter&, QSize)> overlay) {
-  overlay_ = std::move(overlay);
+void ScanImage::SetOverlay(const QString& owner, std::function<void(QPainter&, QSize)> overlay) {
+  const auto it = std::find_if(overlays_.begin(), overlays_.end(), [&](const auto& o) { return o.first == owner; });
+  if (!overlay) {
+    if (it != overlays_.end()) overlays_.erase(it);
+  } else if (it == overlays_.end()) {
+    overlays_.emplace_back(owner, std::move(overlay));
+  } else {
+    it->second = std::move(overlay);
+  }
   update();
 }
 
@@ -85,7 +93,7 @@ void ScanImage::Paint(QPainter& painter, const QRect& area) const {
     painter.fillRect(area, Qt::black);
   else
     painter.drawPixmap(area, scaled_, area);
-  if (overlay_) overlay_(painter, size());
+  for (const auto& overlay : overlays_) overlay.second(painter, size());
   for (const CursorLayer& layer : layers_) {
     painter.setPen(QPen(LayerColour(layer.tag), 1));
     const QPoint at = ImageToScreen({layer.position, layer.position}, size());

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QToolButton;
@@ -40,8 +41,10 @@ class ScanImage : public QWidget {
   void SetPicture(const QImage& picture);
   void SetLayers(const std::vector<CursorLayer>& layers);
   const std::vector<CursorLayer>& Layers() const { return layers_; }
-  // Drawings of the evaluations over the picture and under the lines (measurements, contours).
-  void SetOverlay(std::function<void(QPainter&, QSize)> overlay);
+  // Drawings of the evaluations over the picture and under the lines (contours, measurements,
+  // the volume's outline), one per owner, painted in the order the owners first came; an empty
+  // function takes the owner's drawing away.
+  void SetOverlay(const QString& owner, std::function<void(QPainter&, QSize)> overlay);
   // The picture as shown, with the lines: what a screenshot of the control holds.
   QImage Shown() const;
 
@@ -67,7 +70,7 @@ class ScanImage : public QWidget {
   QImage picture_;
   QPixmap scaled_;
   std::vector<CursorLayer> layers_;
-  std::function<void(QPainter&, QSize)> overlay_;
+  std::vector<std::pair<QString, std::function<void(QPainter&, QSize)>>> overlays_;
 };
 
 // The drawings of the evaluations on a control of that size: lines scaled from image

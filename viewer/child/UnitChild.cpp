@@ -486,7 +486,7 @@ void TfrmChild::BuildPages() {
   for (const auto& pageImage : drawn) {
     ScanImage* image = pageImage.first;
     const Page page = pageImage.second;
-    image->SetOverlay([this, page](QPainter& painter, QSize size) { PaintOverlay(painter, size, model_->Overlay(page)); });
+    image->SetOverlay(QStringLiteral("evaluations"), [this, page](QPainter& painter, QSize size) { PaintOverlay(painter, size, model_->Overlay(page)); });
     connect(model_.get(), &ChildModel::overlayChanged, image,
             [image, page](int changed) { if (changed == static_cast<int>(page)) image->update(); });
   }

@@ -11,6 +11,7 @@
 #include "viewer/data/FileInfo.h"
 #include "viewer/data/ScanFileLayout.h"
 #include "viewer/main/UnitGlobal.h"
+#include "viewer/series/SeriesWindows.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace zep {
 
@@ -30,6 +32,8 @@ const browser::ScanRow* RealRow(browser::TScanBrowser& scans, int row) {
 }
 
 bool SingleScanCode(std::uint8_t type) { return type == ScanType::Scan || type == ScanType::OldFormat; }
+// A series and the frames taken from one are shown by the 3D preview.
+bool SeriesCode(std::uint8_t type) { return type >= ScanType::Series && type <= ScanType::SeriesFrame; }
 
 }  // namespace
 
@@ -47,6 +51,17 @@ void TfrmMain::ConnectViewers() {
   connect(actShowScanSelection_, &QAction::triggered, this, &TfrmMain::ToggleRightPanel);
   pnlColourScale_->installEventFilter(this);
   ShowViewerActions(static_cast<int>(Viewers().size()));
+  previews_ = new series::SeriesPreviewHost(context_, this, [this](const QString& title, int seriesIndex) {
+    return OpenViewer(title, seriesIndex);
+  });
+  if (auto* column = qobject_cast<QVBoxLayout*>(pnlRight_->layout()))
+    column->insertWidget(1, previews_->Button(), 0, Qt::AlignHCenter);
+}
+
+bool TfrmMain::OpeningSeriesPreview() const { return previews_ && previews_->Opening(); }
+
+void TfrmMain::CloseSeriesPreview() {
+  if (previews_) previews_->Close();
 }
 
 std::vector<child::TfrmChild*> TfrmMain::Viewers() const {
@@ -79,7 +94,10 @@ void TfrmMain::ShowViewerActions(int openViewers) {
 void TfrmMain::OpenListRow(int row) {
   const browser::ScanRow* scan = RealRow(*browser_, row);
   if (!scan) return;
-  // The 3D preview of series comes with its own window; those rows only show their preview.
+  if (OpeningFor(scan->info.Type) == RowOpening::SeriesPreview) {
+    previews_->OpenRow(scan->info);
+    return;
+  }
   if (OpeningFor(scan->info.Type) != RowOpening::Viewer) return;
   TPicInfo& current = context_.current;
   const bool loaded = current.LoadFromFile(scan->info);
@@ -257,6 +275,7 @@ void TfrmMain::DeleteScan(int row) {
   if (SingleScanCode(info.Type))
     for (child::TfrmChild* viewer : Viewers())
       if (viewer->ScanPath() == info.FileName) viewer->CloseViewer();
+  if (SeriesCode(info.Type)) CloseSeriesPreview();
   model.Relist();
 }
 
@@ -288,6 +307,7 @@ void TfrmMain::SaveScanAs(int row) {
   if (SingleScanCode(info.Type))
     for (child::TfrmChild* viewer : Viewers())
       if (viewer->ScanPath() == info.FileName) viewer->CloseViewer();
+  if (SeriesCode(info.Type)) CloseSeriesPreview();
 }
 
 void TfrmMain::OpenXPair(int row) {

@@ -551,8 +551,7 @@ void TfrmMain::ConnectScanStart() {
   hooks.chooseApplicator = [this](handoff::ScanParamsModel& choice) { return handoff::TfrmScanParams::Choose(choice, this); };
   hooks.enterScanData = [this](bool cameraOnly) { return EnterScanData(cameraOnly); };
   hooks.openConfiguration = [this] { OpenConfiguration(); };
-  // The 3D preview comes with the viewer windows; until then there is none to close.
-  hooks.close3DPreview = [] {};
+  hooks.close3DPreview = [this] { CloseSeriesPreview(); };
   hooks.setStartEnabled = [this](bool enabled) {
     btnScan_->setEnabled(enabled);
     pnlStart_->setEnabled(enabled);

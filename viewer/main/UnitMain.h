@@ -33,6 +33,9 @@ class TfrmHelp;
 namespace child {
 class TfrmChild;
 }
+namespace series {
+class SeriesPreviewHost;
+}
 
 // A panel of the title panel that works as a button: a picture, an optional caption, a hint.
 class TIconPanel : public QFrame {
@@ -145,7 +148,9 @@ class TfrmMain : public QMainWindow, public child::ViewerHost {
   bool SelectedEntryIsSeries() const override;
   void SetColourRange(const child::ColourRange& range) override;
   void StartNewScan() override;
-  bool OpeningSeriesPreview() const override { return false; }
+  bool OpeningSeriesPreview() const override;
+  // The 3D preview of series rows: the one preview, its button and the slices it opens.
+  series::SeriesPreviewHost* SeriesPreviews() const { return previews_; }
 
  signals:
   void languageApplied(int code);
@@ -173,6 +178,7 @@ class TfrmMain : public QMainWindow, public child::ViewerHost {
   void OpenStartFolder();
   void SelectCommandLineScan();
   void ConnectViewers();
+  void CloseSeriesPreview();
   void ViewerClosing(child::TfrmChild* viewer);
   void ViewerActivated(QMdiSubWindow* window);
   void ColourBarClicked(bool rightButton);
@@ -227,6 +233,7 @@ class TfrmMain : public QMainWindow, public child::ViewerHost {
   QTimer* tmrClock_ = nullptr;
   TfrmHelp* frmHelp_ = nullptr;
   ViewerWindowsModel viewers_;
+  series::SeriesPreviewHost* previews_ = nullptr;
 };
 
 }  // namespace zep
