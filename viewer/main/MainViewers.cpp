@@ -9,6 +9,8 @@
 #include "viewer/data/FileInfo.h"
 #include "viewer/data/ScanFileLayout.h"
 #include "viewer/main/UnitGlobal.h"
+#include "viewer/patient/ViewerPatient.h"
+#include "viewer/report/ViewerReports.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -122,6 +124,8 @@ child::TfrmChild* TfrmMain::OpenViewer(const QString& title, int seriesIndex) {
   }
   const QString path = context_.current.FileName;
   auto* viewer = new child::TfrmChild(context_, title, seriesIndex, path, this);
+  report::ConnectReports(*viewer, context_);
+  patient::ConnectPatient(*viewer, context_);
   QMdiSubWindow* window = mdiClient_->addSubWindow(viewer);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(title);
