@@ -13,14 +13,17 @@
 #include "viewer/handoff/HandOffWindows.h"
 #include "viewer/main/TitleIcons.h"
 #include "viewer/patient/PatientWindows.h"
+#include "viewer/patient/ViewerPatient.h"
 #include "viewer/main/ProgramState.h"
 #include "viewer/main/UnitMain.h"
 #include "viewer/report/ReportWindows.h"
 #include "viewer/report/ViewerPictures.h"
+#include "viewer/report/ViewerReports.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -244,6 +247,8 @@ struct DemoViewer {
     const QString scan = QDir(demo.PatientFolder()).filePath(QStringLiteral("Mueller Juergen 1.d4w"));
     demo.state.current.LoadFromFile(FileInfoFor(scan));
     viewer = std::make_unique<child::TfrmChild>(demo.Context(), browser::ViewerTitle(demo.state.current), -1, scan);
+    report::ConnectReports(*viewer, demo.Context());
+    patient = patient::ConnectPatient(*viewer, demo.Context());
     viewer->resize(1200, 720);
     viewer->show();
     Settle();
@@ -253,9 +258,35 @@ struct DemoViewer {
     return Grab(*viewer);
   }
   std::unique_ptr<child::TfrmChild> viewer;
+  patient::ViewerPatient* patient = nullptr;
 };
 
 QImage ViewerPage(child::Page page) { return DemoViewer().Page(page); }
+
+// The camera picture over the images, as the automatic display shows it in the standard corner.
+QImage ViewerWithCameraPicture(child::Page page) {
+  TProgramSettings& settings = TheDemo().state.settings;
+  const bool automatic = settings.KamerabildShow;
+  settings.KamerabildShow = true;
+  DemoViewer demo;
+  demo.viewer->Model().SetPage(page);
+  Settle();
+  const QImage picture = Grab(*demo.viewer);
+  settings.KamerabildShow = automatic;
+  return picture;
+}
+
+// The camera menu, open on the overlay.
+QImage CameraMenu() {
+  DemoViewer demo;
+  demo.patient->LayOutOverlays();
+  QMenu* menu = demo.patient->CameraMenu();
+  menu->popup(demo.viewer->mapToGlobal(QPoint(600, 120)));
+  Settle();
+  const QImage picture = Grab(*menu);
+  menu->hide();
+  return picture;
+}
 
 QImage AdjustmentDialog() {
   child::TfrmBildbearbeitung dialog(TheDemo().state.adjustment, TheDemo().state.settings.Language);
@@ -314,6 +345,9 @@ const std::vector<Snapshot>& All() {
       {"TfrmChild_B-HF-Bild", [] { return ViewerPage(child::Page::BHF); }},
       {"TfrmChild_A-Bild", [] { return ViewerPage(child::Page::A); }},
       {"TfrmChild_Messen", [] { return ViewerPage(child::Page::Messen); }},
+      {"TfrmChild_Kamerabild", [] { return ViewerWithCameraPicture(child::Page::BHF); }},
+      {"TfrmChild_Messen_Kamerabild", [] { return ViewerWithCameraPicture(child::Page::Messen); }},
+      {"PopupKamera", CameraMenu},
       {"TfrmBildbearbeitung", AdjustmentDialog},
       {"TfrmZoom", ZoomWindow},
       {"TfrmScanLoop", ScanLoopDialog},

@@ -148,11 +148,17 @@ void ViewerPatient::LayOutOverlays() {
   }
 }
 
-// A resize keeps the size and follows the standard corner, not the one the menu chose.
+// With the automatic display a resize follows the standard corner, not the one the menu chose;
+// overlays shown from the menu keep the viewer's corner, so that an image laid out while its
+// page was hidden gets its overlay right once it is shown.
 void ViewerPatient::FollowResize(int page) {
-  if (!overlay_.ButtonVisible() || !context_.settings.KamerabildShow) return;
-  overlays_[static_cast<std::size_t>(page)]->setGeometry(
-      overlay_.Resized(images_[static_cast<std::size_t>(page)]->size(), overlays_[static_cast<std::size_t>(page)]->Picture().size()));
+  if (!overlay_.ButtonVisible()) return;
+  const auto index = static_cast<std::size_t>(page);
+  const QSize picture = overlays_[index]->Picture().size();
+  if (context_.settings.KamerabildShow)
+    overlays_[index]->setGeometry(overlay_.Resized(images_[index]->size(), picture));
+  else if (overlay_.OverlaysVisible())
+    overlays_[index]->setGeometry(overlay_.LayOut(images_[index]->size(), picture));
 }
 
 bool ViewerPatient::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -228,6 +229,14 @@ TEST_F(ViewerPatientTest, WithoutAutomaticDisplayTheMenuShowsTheOverlay) {
   MenuItem("Groesse 1/4")->trigger();
   ASSERT_TRUE(overlay->isVisible());
   EXPECT_EQ(overlay->width(), Round(Widget("img0")->width() / 4.0));
+  // The page "Messen", laid out only when it is shown, gets its overlay in the same corner.
+  viewer->findChild<QTabWidget*>("pctrlMain")->setCurrentIndex(2);
+  QApplication::processEvents();
+  QWidget* messen = Widget("imgKameraMessen");
+  const int width = Widget("img2")->width();
+  EXPECT_TRUE(messen->isVisible());
+  EXPECT_EQ(messen->geometry().width(), Round(width / 4.0));
+  EXPECT_EQ(messen->x(), width - messen->width() - 4);
   MenuItem("naechstes Bild")->trigger();
   EXPECT_EQ(viewer->Model().Own().CameraImageIndex, 2);
   MenuItem("naechstes Bild")->trigger();
