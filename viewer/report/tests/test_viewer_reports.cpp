@@ -168,7 +168,6 @@ TEST_F(ViewerReportsTest, ARightPressOnExportCopiesTheViewerToTheClipboard) {
 }
 
 TEST_F(ViewerReportsTest, TheReadoutsFollowThePageOnShow) {
-  ReadoutsOf(*viewer);
   const ViewerReadouts bhf = ReadoutsOf(*viewer);
   EXPECT_EQ(bhf.page, kPageBHF);
   EXPECT_EQ(bhf.scanBitmap, viewer->Model().ScanBitmap());
