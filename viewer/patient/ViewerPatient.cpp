@@ -162,25 +162,22 @@ void ViewerPatient::FollowResize(int page) {
 }
 
 bool ViewerPatient::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
   for (int i = 0; i < 2; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    if (watched == images_[index] && event->type() == QEvent::Resize) FollowResize(i);
+    if (watched == images_[index] && type == QEvent::Resize) FollowResize(i);
     if (watched != overlays_[index]) continue;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton) overlay_.Click();
-        return mouse->button() == Qt::LeftButton;
-      case QEvent::MouseButtonDblClick:
-        if (mouse->button() == Qt::LeftButton) overlay_.DoubleClick(Record());
-        return mouse->button() == Qt::LeftButton;
-      case QEvent::MouseButtonRelease:
-        if (mouse->button() != Qt::LeftButton) break;
-        layoutTimer_->start();
-        return true;
-      default:
-        break;
-    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+      break;
+    // The right button opens the camera menu through the context menu event.
+    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+    if (type == QEvent::MouseButtonPress)
+      overlay_.Click();
+    else if (type == QEvent::MouseButtonDblClick)
+      overlay_.DoubleClick(Record());
+    else
+      layoutTimer_->start();
+    return true;
   }
   return QObject::eventFilter(watched, event);
 }
