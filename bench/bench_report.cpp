@@ -101,6 +101,22 @@ BENCHMARK(BM_ExportPicture)
     ->Args({1, report::kJpeg})->Args({1, report::kTiff})
     ->Unit(benchmark::kMillisecond);
 
+// The export as the viewer runs it after the save dialog: composed and written in one go (a
+// bitmap in strips of rows). Long format and standard format against BM_WriteRawBmpBytes.
+void BM_WriteComposedExport(benchmark::State& state) {
+  Fixture& f = Data();
+  const int type = int(state.range(1));
+  const QString path = f.dir.filePath(QStringLiteral("streamed.") + report::ExportExtension(type));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        report::WriteComposedExport(f.quad, int(state.range(0)), true, false, f.pic.Depth, path, type, nullptr));
+  state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+BENCHMARK(BM_WriteComposedExport)
+    ->Args({1, report::kBitmap})->Args({3, report::kBitmap})
+    ->Args({1, report::kJpeg})->Args({1, report::kTiff})
+    ->Unit(benchmark::kMillisecond);
+
 // Qt's own BMP writer on the same picture, for the choice of the writer.
 void BM_QtBmpWriter(benchmark::State& state) {
   Fixture& f = Data();

@@ -16,15 +16,18 @@
 #include "viewer/handoff/HandOffWindows.h"
 #include "viewer/main/TitleIcons.h"
 #include "viewer/patient/PatientWindows.h"
+#include "viewer/patient/ViewerPatient.h"
 #include "viewer/main/ProgramState.h"
 #include "viewer/main/UnitMain.h"
 #include "viewer/report/ReportWindows.h"
 #include "viewer/report/ViewerPictures.h"
 #include "viewer/series/SeriesWindows.h"
+#include "viewer/report/ViewerReports.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -252,6 +255,8 @@ struct DemoViewer {
     demo.state.current.LoadFromFile(FileInfoFor(scan));
     viewer = std::make_unique<child::TfrmChild>(demo.Context(), browser::ViewerTitle(demo.state.current), -1, scan);
     measurements = analysis::ConnectMeasurements(*viewer, demo.Context());
+    report::ConnectReports(*viewer, demo.Context());
+    patient = patient::ConnectPatient(*viewer, demo.Context());
     viewer->resize(1200, 720);
     viewer->show();
     Settle();
@@ -278,6 +283,7 @@ struct DemoViewer {
   }
   std::unique_ptr<child::TfrmChild> viewer;
   analysis::MeasurementConnection* measurements = nullptr;
+  patient::ViewerPatient* patient = nullptr;
 };
 
 QImage ViewerPage(child::Page page) { return DemoViewer().Page(page); }
@@ -373,6 +379,31 @@ QImage AnalysisDialog() {
   const analysis::AnalysisResult result = analysis::SkinAnalysis(own, current, input);
   analysis::TfrmHautanalyse dialog(result);
   return Grab(dialog);
+}
+
+// The camera picture over the images, as the automatic display shows it in the standard corner.
+QImage ViewerWithCameraPicture(child::Page page) {
+  TProgramSettings& settings = TheDemo().state.settings;
+  const bool automatic = settings.KamerabildShow;
+  settings.KamerabildShow = true;
+  DemoViewer demo;
+  demo.viewer->Model().SetPage(page);
+  Settle();
+  const QImage picture = Grab(*demo.viewer);
+  settings.KamerabildShow = automatic;
+  return picture;
+}
+
+// The camera menu, open on the overlay.
+QImage CameraMenu() {
+  DemoViewer demo;
+  demo.patient->LayOutOverlays();
+  QMenu* menu = demo.patient->CameraMenu();
+  menu->popup(demo.viewer->mapToGlobal(QPoint(600, 120)));
+  Settle();
+  const QImage picture = Grab(*menu);
+  menu->hide();
+  return picture;
 }
 
 QImage AdjustmentDialog() {
@@ -490,6 +521,9 @@ const std::vector<Snapshot>& All() {
       {"TfrmChild_Messen_Kontur_Strichstaerke4", [] { return ViewerContour(4); }},
       {"TfrmHautanalyse", AnalysisDialog},
       {"TfrmHautdicke", ThicknessDiagram},
+      {"TfrmChild_Kamerabild", [] { return ViewerWithCameraPicture(child::Page::BHF); }},
+      {"TfrmChild_Messen_Kamerabild", [] { return ViewerWithCameraPicture(child::Page::Messen); }},
+      {"PopupKamera", CameraMenu},
       {"TfrmBildbearbeitung", AdjustmentDialog},
       {"TfrmZoom", ZoomWindow},
       {"TfrmScanLoop", ScanLoopDialog},

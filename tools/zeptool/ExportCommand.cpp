@@ -44,17 +44,18 @@ int Export(const QStringList& arguments) {
   if (!type.isEmpty() && !fileType) return UsageError(kName, "--type takes bmp, jpg or tif");
   chosen.fileType = fileType.value_or(chosen.fileType);
 
-  const QImage picture = report::ComposeExportImage(viewer.readouts.scanBitmap, chosen.format + 1, chosen.mmBars,
-                                                    chosen.rotate, viewer.current.Depth);
+  const QSize size =
+      report::ComposedExportSize(viewer.readouts.scanBitmap.size(), chosen.format + 1, chosen.mmBars, chosen.rotate);
   QString error;
-  if (!report::WriteExportPicture(picture, viewer.out, chosen.fileType, &error)) {
+  if (!report::WriteComposedExport(viewer.readouts.scanBitmap, chosen.format + 1, chosen.mmBars, chosen.rotate,
+                                   viewer.current.Depth, viewer.out, chosen.fileType, &error)) {
     std::fprintf(stderr, "zeptool %s: %s\n", kName, error.toUtf8().constData());
     return 1;
   }
   JsonObjectWriter json;
   json.Text("File", viewer.out);
-  json.Int("Width", picture.width());
-  json.Int("Height", picture.height());
+  json.Int("Width", size.width());
+  json.Int("Height", size.height());
   json.Text("Type", report::ExportExtension(chosen.fileType));
   QString unencodable;
   if (noDetails) {

@@ -12,6 +12,8 @@
 #include "viewer/data/ScanFileLayout.h"
 #include "viewer/main/UnitGlobal.h"
 #include "viewer/series/SeriesWindows.h"
+#include "viewer/patient/ViewerPatient.h"
+#include "viewer/report/ViewerReports.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -143,11 +145,13 @@ child::TfrmChild* TfrmMain::OpenViewer(const QString& title, int seriesIndex) {
   const QString path = context_.current.FileName;
   auto* viewer = new child::TfrmChild(context_, title, seriesIndex, path, this);
   analysis::ConnectSkinEvaluations(*viewer, context_);
+  analysis::ConnectMeasurements(*viewer, context_);
+  report::ConnectReports(*viewer, context_);
+  patient::ConnectPatient(*viewer, context_);
   QMdiSubWindow* window = mdiClient_->addSubWindow(viewer);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(title);
   connect(viewer, &child::TfrmChild::closing, this, &TfrmMain::ViewerClosing);
-  analysis::ConnectMeasurements(*viewer, context_);
   const bool first = viewers_.Opened(path, static_cast<int>(Viewers().size()));
   window->show();
   mdiClient_->setActiveSubWindow(window);

@@ -35,6 +35,18 @@ RecordingTexts RecordingTextsOf(const TPicInfo& pic) {
   return t;
 }
 
+bool PatientFieldsReadOnly(const TPicInfo& pic) {
+  return pic.TypeCode == ScanType::OldFormat || pic.TypeCode == ScanType::OldSeriesFrame;
+}
+
+bool PatientDataSaveable(const TPicInfo& pic) {
+  // The patient header is written in place at the offsets of a scan file; in any other layout
+  // those bytes belong to samples or to another scan.
+  if (pic.TypeCode != ScanType::Scan && pic.TypeCode != ScanType::XPair) return false;
+  const QFileInfo file(pic.FileName);
+  return file.isFile() && file.isWritable();
+}
+
 QString ReportFile(const QString& scanPath) { return scanPath + QStringLiteral(".report"); }
 
 QString LoadReport(const QString& scanPath) {

@@ -48,6 +48,12 @@ struct RecordingTexts {
 };
 RecordingTexts RecordingTextsOf(const TPicInfo& pic);
 
+// What the viewer decides for its scan: the old formats keep the patient fields 1 to 8 as they
+// are; only a scan file (or an X-scan pair, which begins with one) that can be written takes the
+// edited fields, so that "Speichern" is hidden for every other record.
+bool PatientFieldsReadOnly(const TPicInfo& pic);
+bool PatientDataSaveable(const TPicInfo& pic);
+
 class ActPicDataModel {
  public:
   enum class Result { Open, Ok, Cancel };

@@ -40,13 +40,15 @@ ExportResult RunPictureExport(const TPicInfo& pic, const QImage& scanBitmap, con
   const auto answer = askSavePath(ExportSaveRequest(pic, chosen, settings));
   if (!answer || answer->path.isEmpty()) return {};
 
-  const QImage picture = chosen.screenCopy
-                             ? screenCopy
-                             : ComposeExportImage(scanBitmap, chosen.format + 1, chosen.mmBars, chosen.rotate, pic.Depth);
   // The filter chosen in the save dialog decides the format, whatever the export dialog said.
   const int fileType = std::clamp(answer->filterIndex - 1, 0, 2);
   QString error;
-  if (picture.isNull() || !WriteExportPicture(picture, answer->path, fileType, &error)) {
+  const bool written =
+      chosen.screenCopy
+          ? !screenCopy.isNull() && WriteExportPicture(screenCopy, answer->path, fileType, &error)
+          : WriteComposedExport(scanBitmap, chosen.format + 1, chosen.mmBars, chosen.rotate, pic.Depth, answer->path,
+                                fileType, &error);
+  if (!written) {
     dialogs.Error(SaveErrorText());
     return {ExportOutcome::Failed, answer->path, false};
   }

@@ -4,8 +4,8 @@
 // small text file of patient details beside it. Writers: JPEG by Qt's writer (libjpeg-turbo
 // with the encoder's defaults, quality 75); TIFF by libtiff, since Qt brings no TIFF writer of
 // its own and the export wants a plain baseline RGB TIFF; BMP by our own few lines (24 bits,
-// one conversion pass, one write), since Qt's writer takes more than twice as long as writing
-// the same bytes for the large pictures.
+// written in strips straight from the composing), since Qt's writer takes more than twice as
+// long as writing the same bytes for the large pictures.
 #include <QByteArray>
 #include <QImage>
 #include <QRgb>
@@ -44,6 +44,8 @@ constexpr int kBarOffset = 4;   // q: where the picture starts inside the frame
 // the millimetre bars and the frame when bars; the last two source columns stay black.
 // depthUm: the scan's depth, for the bars.
 QImage ComposeExportImage(const QImage& source, int repeat, bool bars, bool rotate, double depthUm);
+// Its size for a source of that size.
+QSize ComposedExportSize(QSize source, int repeat, bool bars, bool rotate);
 // The two bars of alternating black and white segments, starting with black: along the bottom
 // (1 mm of depth per segment, or 1 mm of scan width when rotated) and along the left.
 void DrawMillimetreBars(QImage& image, bool rotated, double depthUm);
@@ -76,6 +78,11 @@ bool WriteExportPicture(const QImage& picture, const QString& path, int fileType
 bool WriteTiff(const QImage& picture, const QString& path, QString* error);
 // A Windows bitmap of 24 bits per pixel, rows from the bottom, 96 dpi.
 bool WriteBmp(const QImage& picture, const QString& path, QString* error);
+// The export image of ComposeExportImage written in the file type. A bitmap is composed and
+// written a strip of rows at a time, so that the large pictures are never held whole and each
+// repeated scan line is converted once.
+bool WriteComposedExport(const QImage& source, int repeat, bool bars, bool rotate, double depthUm, const QString& path,
+                         int fileType, QString* error);
 
 // The patient details file's content in the ANSI code page; nullopt with the characters it
 // cannot hold in *unencodable.

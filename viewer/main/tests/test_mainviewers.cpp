@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -159,6 +160,23 @@ TEST_F(MainViewersTest, OpenedViewersCarryTheSkinEvaluations) {
   EXPECT_EQ(viewer->Model().CurrentPage(), child::Page::A);
   EXPECT_EQ(viewer->Model().DisplayMode(), 4);
   EXPECT_TRUE(viewer->Model().ButtonState().sumA);
+}
+
+// A viewer the main window opens comes with its patient data, camera, report and export
+// controls working.
+TEST_F(MainViewersTest, AnOpenedViewerHasItsModulesConnected) {
+  const QString a = Scan("a.d4w", "Erster Befund");
+  Start();
+  Open(a);
+  ASSERT_EQ(window->Viewers().size(), 1u);
+  child::TfrmChild* viewer = window->Viewers().front();
+  for (const char* name : {"btnShow", "btnPrint", "btnPreview", "btnExport", "btnKamera"}) {
+    auto* button = viewer->findChild<QToolButton*>(QLatin1String(name));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(button->isEnabled()) << name;
+  }
+  EXPECT_NE(viewer->findChild<QMenu*>("PopupKamera"), nullptr);
+  EXPECT_NE(viewer->findChild<QWidget*>("imgKameraBHF"), nullptr);
 }
 
 TEST_F(MainViewersTest, ColourBarStepsTheActiveViewer) {

@@ -257,6 +257,42 @@ TEST_F(Writers, BitmapIsA24BitBmpOfEveryPixel) {
     for (int x = 0; x < back.width(); x += 5) ASSERT_EQ(back.pixel(x, y), picture.pixel(x, y));
 }
 
+// The export writes in strips of rows what the composed picture holds: byte for byte the
+// bitmap of ComposeExportImage, whichever rows a strip boundary cuts, and the same picture in
+// the other file types.
+TEST_F(Writers, TheComposedExportIsThePictureComposedWhole) {
+  const struct {
+    int ws, hs, repeat;
+    bool bars, rotate;
+  } cases[] = {
+      {403, 97, 1, false, false}, {403, 97, 3, true, false}, {403, 97, 2, true, true},
+      {130, 300, 3, false, true}, {64, 64, 1, true, false},  {2, 1, 2, true, true},
+  };
+  for (const auto& c : cases) {
+    const QImage source = UniqueSource(c.ws, c.hs);
+    const QImage whole = ComposeExportImage(source, c.repeat, c.bars, c.rotate, 6400);
+    EXPECT_EQ(ComposedExportSize(source.size(), c.repeat, c.bars, c.rotate), whole.size());
+    const QString expected = folder.filePath("whole.bmp"), streamed = folder.filePath("streamed.bmp");
+    ASSERT_TRUE(WriteBmp(whole, expected, nullptr));
+    QString error;
+    ASSERT_TRUE(WriteComposedExport(source, c.repeat, c.bars, c.rotate, 6400, streamed, kBitmap, &error))
+        << error.toStdString();
+    EXPECT_EQ(Bytes(streamed), Bytes(expected)) << c.ws << "x" << c.hs << " k" << c.repeat << c.bars << c.rotate;
+    const QString tiff = folder.filePath("streamed.tif"), wholeTiff = folder.filePath("whole.tif");
+    ASSERT_TRUE(WriteComposedExport(source, c.repeat, c.bars, c.rotate, 6400, tiff, kTiff, nullptr));
+    ASSERT_TRUE(WriteTiff(whole, wholeTiff, nullptr));
+    EXPECT_EQ(Bytes(tiff), Bytes(wholeTiff));
+  }
+  EXPECT_FALSE(WriteComposedExport(QImage(), 1, false, false, 6400, folder.filePath("leer.bmp"), kBitmap, nullptr));
+  // A translucent source or one of another format composes as its opaque RGB32 copy does.
+  QImage translucent = UniqueSource(40, 20);
+  translucent.setPixel(5, 5, qRgba(200, 100, 50, 7));
+  for (const QImage& other : {translucent, translucent.convertToFormat(QImage::Format_RGB888)})
+    for (const bool rotate : {false, true})
+      EXPECT_EQ(ComposeExportImage(other, 2, true, rotate, 6400),
+                ComposeExportImage(other.convertToFormat(QImage::Format_RGB32), 2, true, rotate, 6400));
+}
+
 TEST_F(Writers, JpegWithTheEncodersDefaults) {
   const QString path = folder.filePath("a.jpg");
   ASSERT_TRUE(WriteExportPicture(picture, path, kJpeg, nullptr));
