@@ -489,15 +489,15 @@ class VolumeTools : public QObject {
  private:
   bool Drawing() const { return hand_.Active() && viewer_.Model().MeasurementTool() == 5; }
 
-  QLabel* ReadoutValue(int row) const {
-    return viewer_.findChild<QLabel*>(QStringLiteral("pnlReadouts_2%1").arg(row));
-  }
-  QLabel* ReadoutCaption(int row) const {
+  // The read-outs of "Messen": captions in the first column, values in the second.
+  QLabel* ReadoutAt(int row, int column) const {
     auto* box = viewer_.findChild<QWidget*>(QStringLiteral("pnlReadouts_2"));
     auto* grid = box ? qobject_cast<QGridLayout*>(box->layout()) : nullptr;
-    QLayoutItem* item = grid ? grid->itemAtPosition(row, 0) : nullptr;
+    QLayoutItem* item = grid ? grid->itemAtPosition(row, column) : nullptr;
     return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
   }
+  QLabel* ReadoutValue(int row) const { return ReadoutAt(row, 1); }
+  QLabel* ReadoutCaption(int row) const { return ReadoutAt(row, 0); }
   void SetReadout(int row, const QString& caption, const QString& value) {
     if (QLabel* label = ReadoutCaption(row); label && !caption.isNull()) label->setText(caption);
     if (QLabel* label = ReadoutValue(row)) label->setText(value);

@@ -146,7 +146,7 @@ TEST_F(ViewerEvaluationsTest, ThicknessButtonPlacesTheLinesOnTheSkinAndReadsOutT
   EXPECT_EQ(model.Plot().markerLeft, lines.col1);
   EXPECT_EQ(model.Plot().markerRight, lines.col2);
   // Read out in "Tiefe:" on both pages.
-  EXPECT_EQ(Text(*window, QStringLiteral("pnlReadouts_10")), expected.readout);
+  EXPECT_EQ(Text(*window, QStringLiteral("lblA_TiefeTNT")), expected.readout);
   EXPECT_TRUE(expected.readout.endsWith(QStringLiteral(" µm")));
   EXPECT_EQ(evaluations->Model().LastThickness().readout, expected.readout);
 
@@ -172,7 +172,7 @@ TEST_F(ViewerEvaluationsTest, ZeptoolGivesTheViewersThickness) {
     const QJsonObject row = QJsonDocument::fromJson(run.out.trimmed()).object();
     EXPECT_EQ(row.value("ACol1").toInt(), window->Model().ALines().col1) << depthMm;
     EXPECT_EQ(row.value("ACol2").toInt(), window->Model().ALines().col2) << depthMm;
-    EXPECT_EQ(row.value("Readout").toString(), Text(*window, QStringLiteral("pnlReadouts_10"))) << depthMm;
+    EXPECT_EQ(row.value("Readout").toString(), Text(*window, QStringLiteral("lblA_TiefeTNT"))) << depthMm;
   }
 }
 

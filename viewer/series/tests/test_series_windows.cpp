@@ -212,8 +212,8 @@ TEST_F(SeriesWindowsTest, VolumeByHandOverThreeSlices) {
   for (QAction* item : viewer->findChildren<QAction*>("Volumenmessung ab diesem Scan"))
     if (item->parent()->objectName() == "PopupMessen") item->trigger();
   EXPECT_EQ(model.MeasurementTool(), 5);
-  auto* value = Find<QLabel>(*viewer, "pnlReadouts_22");
-  auto* width = Find<QLabel>(*viewer, "pnlReadouts_21");
+  auto* value = Find<QLabel>(*viewer, "lblMeas_DiagonaleTNT");
+  auto* width = Find<QLabel>(*viewer, "lblMeas_BreiteTNT");
   EXPECT_EQ(value->text(), "0,00 m³");
   EXPECT_EQ(width->text(), "1");
 
