@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Der PC ist für die Anwendung zu langsam.</source>
-        <translation>Le PC est trop lent pour l'application.</translation>
+        <translation>Le PC est trop lent pour l&apos;application.</translation>
     </message>
     <message>
         <source>Bitte beenden Sie alle nicht benötigten</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Aufnahme beenden</source>
-        <translation>Terminer l'acquisition</translation>
+        <translation>Terminer l&apos;acquisition</translation>
     </message>
 </context>
 <context>
@@ -47,11 +47,11 @@
     <name>zep::scan::TfrmLiveA</name>
     <message>
         <source>Übersicht</source>
-        <translation>Vue d'ensemble</translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Aufnahmebereich</source>
-        <translation>Zone d'acquisition</translation>
+        <translation>Zone d&apos;acquisition</translation>
     </message>
     <message>
         <source>Eindringtiefe</source>

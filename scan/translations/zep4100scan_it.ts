@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Der PC ist für die Anwendung zu langsam.</source>
-        <translation>Il PC è troppo lento per l'applicazione.</translation>
+        <translation>Il PC è troppo lento per l&apos;applicazione.</translation>
     </message>
     <message>
         <source>Bitte beenden Sie alle nicht benötigten</source>
