@@ -25,12 +25,15 @@
 #include "viewer/report/ViewerReports.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDial>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTabWidget>
@@ -177,6 +180,16 @@ QImage Kamerabild() {
 
 QImage NewPatientData() {
   patient::TfrmNewPatientData window(Paths().programFolder + QStringLiteral("/config"));
+  return Grab(window);
+}
+
+// A female body from behind with the probe mark turned by 45 degrees.
+QImage NewPatientDataRear() {
+  patient::TfrmNewPatientData window(Paths().programFolder + QStringLiteral("/config"));
+  for (QRadioButton* radio : window.findChildren<QRadioButton*>())
+    if (radio->text() == QStringLiteral("female") || radio->text() == QStringLiteral("rear")) radio->setChecked(true);
+  window.findChild<QCheckBox*>(QStringLiteral("cbProbe"))->setChecked(true);
+  window.findChild<QDial*>(QStringLiteral("gaugeRotation"))->setValue(45);
   return Grab(window);
 }
 
@@ -489,6 +502,7 @@ const std::vector<Snapshot>& All() {
       {"TfrmChanger", Changer},
       {"TfrmKamerabild", Kamerabild},
       {"TfrmNewPatientData", NewPatientData},
+      {"TfrmNewPatientData_female_rear", NewPatientDataRear},
       {"TfrmConfig", Config},
       {"TfrmConfig_Diverse", ConfigMisc},
       {"TfrmConfig_Darstellung", ConfigDisplay},
