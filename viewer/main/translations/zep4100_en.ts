@@ -16,38 +16,38 @@
     <name>Kamerabild</name>
     <message>
         <source>TooManyImages</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many images</translation>
     </message>
     <message>
         <source>Cam File Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam File Not Found</translation>
     </message>
     <message>
         <source>Cam file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam file not found</translation>
     </message>
     <message>
         <source>Das Kamera-Programm USB_Kamera konnte nicht gestartet werden.<byte value="xd"/>Bitte versuchen Sie es erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>The camera program USB_Kamera could not be started.<byte value="xd"/>Please try again.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Druckvorlagen (*.lst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Report templates (*.lst)</translation>
     </message>
     <message>
         <source>JPEG-Bilder (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG images (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Bild importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Import picture</translation>
     </message>
     <message>
         <source>Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
     </message>
 </context>
 <context>
@@ -84,146 +84,146 @@
     <name>TfrmChild</name>
     <message>
         <source>Hochfrequenz-Ultraschall der Haut</source>
-        <translation type="unfinished"></translation>
+        <translation>High-frequency ultrasound of the skin</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Bilder (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG images (*.jpg)</translation>
     </message>
     <message>
         <source>Export erfolgreich.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export successful.</translation>
     </message>
     <message>
         <source>Die aktuelle Ansicht wurde erfolgreich<byte value="xd"/>in die Windows-Zwischenablage (Clipboard) uebertragen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The current view was successfully<byte value="xd"/>transferred to the Windows clipboard.</translation>
     </message>
     <message>
         <source>Standarddruckvorlage existiert nicht, bitte Einstellung anpassen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The standard report template does not exist, please adjust the setting.</translation>
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Druckvorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Print preview</translation>
     </message>
     <message>
         <source>Druckformular-Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Report form designer</translation>
     </message>
     <message>
         <source>Die Druckvorlage %1 kann nicht verwendet werden:<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>The report template %1 cannot be used:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Der Bericht wurde gespeichert:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>The report was saved:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Exportieren, rechte Maustaste kopiert in Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation>Export, right mouse button copies to clipboard</translation>
     </message>
 </context>
 <context>
     <name>TfrmExport</name>
     <message>
         <source>Rohformat 384x1024 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Raw format 384x1024 pixels</translation>
     </message>
     <message>
         <source>Standardformat 768x1024 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard format 768x1024 pixels</translation>
     </message>
     <message>
         <source>Langformat 1152x1024 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Long format 1152x1024 pixels</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
 </context>
 <context>
     <name>TfrmPassword</name>
     <message>
         <source>Das eingegebene Passwort ist nicht korrekt. Bitte Eingabe wiederholen!</source>
-        <translation type="unfinished"></translation>
+        <translation>The password entered is not correct. Please enter it again!</translation>
     </message>
 </context>
 <context>
     <name>TfrmScanData</name>
     <message>
         <source>Pat.-Nr.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patient no.:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Last name:</translation>
     </message>
     <message>
         <source>Vorname:</source>
-        <translation type="unfinished"></translation>
+        <translation>First name:</translation>
     </message>
     <message>
         <source>Geburtstag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date of birth:</translation>
     </message>
     <message>
         <source>Geschlecht:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sex:</translation>
     </message>
     <message>
         <source>Untersucher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner:</translation>
     </message>
     <message>
         <source>Lokalisation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Localization:</translation>
     </message>
     <message>
         <source>Diagnose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosis:</translation>
     </message>
     <message>
         <source>Skin Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin Group:</translation>
     </message>
     <message>
         <source>Infofeld1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Info field 1:</translation>
     </message>
     <message>
         <source>Infofeld2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Info field 2:</translation>
     </message>
     <message>
         <source>Bemerkungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comments:</translation>
     </message>
 </context>
 <context>
     <name>TfrmScanParams</name>
     <message>
         <source>Es wurde kein Applikator gefunden.<byte value="xd"/>Ueberpruefen Sie die Einstellungen im Hauptmenue<byte value="xd"/>und fuegen Sie gegebenenfalls einen Applikator hinzu.</source>
-        <translation type="unfinished"></translation>
+        <translation>No applicator was found.<byte value="xd"/>Check the settings in the main menu<byte value="xd"/>and add an applicator if necessary.</translation>
     </message>
 </context>
 <context>
     <name>TfrmZoom</name>
     <message>
         <source>Zoom Faktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom factor</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -304,775 +304,778 @@
     </message>
     <message>
         <source>Aktiven Ultraschall-Scan speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save active ultrasound scan as...</translation>
     </message>
     <message>
         <source>im angewaehlten Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>in the selected folder</translation>
     </message>
     <message>
         <source>mit Patientendaten des angewaehlten Scans</source>
-        <translation type="unfinished"></translation>
+        <translation>with the patient data of the selected scan</translation>
     </message>
     <message>
         <source>mit Patientendaten des angewaehlten Scans im selben Verzeichnis</source>
-        <translation type="unfinished"></translation>
+        <translation>with the patient data of the selected scan in the same folder</translation>
     </message>
     <message>
         <source>nur Auflichtmikroskopie</source>
-        <translation type="unfinished"></translation>
+        <translation>dermoscopy only</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::PnlMagnetic</name>
     <message>
         <source>Dichtefaktor (Dermis):</source>
-        <translation type="unfinished"></translation>
+        <translation>Density (dermis):</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>from</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>to</translation>
     </message>
     <message>
         <source>Empfindlichkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensitivity</translation>
     </message>
     <message>
         <source>Links:</source>
-        <translation type="unfinished"></translation>
+        <translation>Left:</translation>
     </message>
     <message>
         <source>Rechts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Right:</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmDichtefaktorVB</name>
     <message>
         <source>Dichtefaktor (Dermis)</source>
-        <translation type="unfinished"></translation>
+        <translation>Density factor (dermis)</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>from</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>to</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmHautanalyse</name>
     <message>
         <source>Hautanalyse</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin analysis</translation>
     </message>
     <message>
         <source>Dicke</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness</translation>
     </message>
     <message>
         <source>Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Density</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmHautdicke</name>
     <message>
         <source>Hautdicken Diagramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin thickness chart</translation>
     </message>
     <message>
         <source>Hautdicke in µm</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin thickness in µm</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Alter in Jahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Age in years</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmMagneticEmpfindlichkeit</name>
     <message>
         <source>Hautoberfläche (Links)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin surface (left)</translation>
     </message>
     <message>
         <source>Dermisunterkante (Rechts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower dermis boundary (right)</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::ViewerEvaluations</name>
     <message>
         <source>Hautdicken-Diagramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin thickness chart</translation>
     </message>
     <message>
         <source>Horizontale Linien auf Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset horizontal lines to standard</translation>
     </message>
     <message>
         <source>Aktuelle horizontale Linien speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save current horizontal lines</translation>
     </message>
     <message>
         <source>Strichstaerke</source>
-        <translation type="unfinished"></translation>
+        <translation>Line width</translation>
     </message>
 </context>
 <context>
     <name>zep::config::TfrmAbout</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished">Info</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Hochfrequenz-Hautsonografie</source>
-        <translation type="unfinished"></translation>
+        <translation>HF skin sonography</translation>
     </message>
     <message>
         <source>Aufnahme, Verwaltung und
 Auswertung von Hautscans
 
 Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording, management and
+evaluation of skin scans
+
+Qt %1</translation>
     </message>
     <message>
         <source> &amp;Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Close</translation>
     </message>
 </context>
 <context>
     <name>zep::config::TfrmConfig</name>
     <message>
         <source>Automatische Dateinamen-Generierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic file name generation</translation>
     </message>
     <message>
         <source>Messungen automatisch exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export measurements automatically</translation>
     </message>
     <message>
         <source>Auflichtbild automatisch einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Show dermoscopy picture automatically</translation>
     </message>
     <message>
         <source>Standard Druckvorlage</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard report template</translation>
     </message>
     <message>
         <source>Standard-Datenverzeichnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard data folder:</translation>
     </message>
     <message>
         <source>Digitizer-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizer board:</translation>
     </message>
     <message>
         <source>Scan-Dateiname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan file name:</translation>
     </message>
     <message>
         <source>Limitiere ScanLoop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit ScanLoop:</translation>
     </message>
     <message>
         <source>Hautdickenerkennung</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin thickness detection</translation>
     </message>
     <message>
         <source>inkl. Eintrittsecho</source>
-        <translation type="unfinished"></translation>
+        <translation>incl. entrance echo</translation>
     </message>
     <message>
         <source>Mitte Eintrittsecho</source>
-        <translation type="unfinished"></translation>
+        <translation>middle of entrance echo</translation>
     </message>
     <message>
         <source>ohne Eintrittsecho</source>
-        <translation type="unfinished"></translation>
+        <translation>without entrance echo</translation>
     </message>
     <message>
         <source>Hautdicke automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin thickness automatically</translation>
     </message>
     <message>
         <source>Bidirektionaler Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bidirectional scan</translation>
     </message>
     <message>
         <source>Scans beim Darstellen automatisch filtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter scans automatically when displayed</translation>
     </message>
     <message>
         <source>Aufnahme-Modul</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording module</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>New Style</translation>
     </message>
     <message>
         <source>Groessenanpassung der Benutzeroberflaeche</source>
-        <translation type="unfinished"></translation>
+        <translation>User interface scaling</translation>
     </message>
     <message>
         <source>automatisch (gross ab 900 Zeilen)</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic (large from 900 lines)</translation>
     </message>
     <message>
         <source>immer klein</source>
-        <translation type="unfinished"></translation>
+        <translation>always small</translation>
     </message>
     <message>
         <source>immer gross</source>
-        <translation type="unfinished"></translation>
+        <translation>always large</translation>
     </message>
     <message>
         <source>Gain und Tiefe direkt anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show gain and depth directly</translation>
     </message>
     <message>
         <source>Selbstdefinierte Labelnamen verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Use user-defined label names</translation>
     </message>
     <message>
         <source>Aufnahmemodul als Vollbild anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show recording module in full screen</translation>
     </message>
     <message>
         <source>sTGC in Kopfzeile</source>
-        <translation type="unfinished"></translation>
+        <translation>sTGC in header</translation>
     </message>
     <message>
         <source>Scanidentifizierung einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Show scan identification</translation>
     </message>
     <message>
         <source>Aktuelle Uhrzeit anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show current time</translation>
     </message>
     <message>
         <source>Auto JPG Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto JPG export:</translation>
     </message>
     <message>
         <source>Standard Farbskala:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard color scale:</translation>
     </message>
     <message>
         <source>Kundenname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer name:</translation>
     </message>
     <message>
         <source>Sprache:</source>
-        <translation type="unfinished"></translation>
+        <translation>Language:</translation>
     </message>
     <message>
         <source> Konfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation> Configuration</translation>
     </message>
     <message>
         <source>Verfuegbare Applikatoren</source>
-        <translation type="unfinished"></translation>
+        <translation>Available applicators</translation>
     </message>
     <message>
         <source>Diverse Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Miscellaneous settings</translation>
     </message>
     <message>
         <source>Darstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Vorh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avail.</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N</translation>
     </message>
     <message>
         <source>Bezeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Lemo LOW / HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>Lemo LOW / HIGH</translation>
     </message>
     <message>
         <source>Seriennummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number:</translation>
     </message>
     <message>
         <source>Bezeichnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Applikatoranschluss:</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicator connector:</translation>
     </message>
     <message>
         <source>Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Bearb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source> Loeschen</source>
-        <translation type="unfinished"></translation>
+        <translation> Delete</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source> &amp;Abbr.</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Cancel</translation>
     </message>
     <message>
         <source>Starte mit zuletzt ausgewaehltem Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>Start with the last selected folder</translation>
     </message>
     <message>
         <source>vorherige Scan-Daten automatisch uebernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>take over previous scan data automatically</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
     <name>zep::handoff::TfrmScanParams</name>
     <message>
         <source> Scan Paramater</source>
-        <translation type="unfinished"></translation>
+        <translation> Scan parameters</translation>
     </message>
     <message>
         <source>Aktueller Applikator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current applicator:</translation>
     </message>
     <message>
         <source> Aufnahme &amp;starten</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Start recording</translation>
     </message>
     <message>
         <source> &amp;Abbruch</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Cancel</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmActPicData</name>
     <message>
         <source> Bildinformationen</source>
-        <translation type="unfinished"></translation>
+        <translation> Image information</translation>
     </message>
     <message>
         <source>Untersuchungsdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Examination data</translation>
     </message>
     <message>
         <source>Aufnahmedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording data</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Report</translation>
     </message>
     <message>
         <source>Label speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save labels</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Audit Trail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit Trail:</translation>
     </message>
     <message>
         <source>Aufnahmedatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording date:</translation>
     </message>
     <message>
         <source>Tiefe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth:</translation>
     </message>
     <message>
         <source>Farbtiefe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color depth:</translation>
     </message>
     <message>
         <source>Schallkopf:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transducer:</translation>
     </message>
     <message>
         <source>Verstaerkung (Gain):</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplification (gain):</translation>
     </message>
     <message>
         <source>Punkte pro Zeile (DPL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Points per line (DPL):</translation>
     </message>
     <message>
         <source>Anzahl Zeilen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of lines:</translation>
     </message>
     <message>
         <source>No Images</source>
-        <translation type="unfinished"></translation>
+        <translation>No Images</translation>
     </message>
     <message>
         <source>Kamerabild</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera picture</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Loeschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmChanger</name>
     <message>
         <source>Bitte geben Sie Ihren Namen ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter your Name:</translation>
     </message>
     <message>
         <source>Abbruch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmKamerabild</name>
     <message>
         <source>Kamerabild</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera picture</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmPassword</name>
     <message>
         <source>Passwort-Abfrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Password prompt</translation>
     </message>
     <message>
         <source>Bitte Passwort eingeben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the password:</translation>
     </message>
     <message>
         <source> &amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Passwort aendern</source>
-        <translation type="unfinished"></translation>
+        <translation>Change password</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmScanData</name>
     <message>
         <source>Bilddaten eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter image data</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>File name</translation>
     </message>
     <message>
         <source>Kamera-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera picture</translation>
     </message>
     <message>
         <source>Bild importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Import picture</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Bild loeschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete picture</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::ViewerPatient</name>
     <message>
         <source>Kamera/Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera/pictures</translation>
     </message>
 </context>
 <context>
     <name>zep::report::ReportActions</name>
     <message>
         <source>Druckvorlagen (*.lst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Report templates (*.lst)</translation>
     </message>
     <message>
         <source>Druckvorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Print preview</translation>
     </message>
     <message>
         <source>kein Programm zum Bearbeiten gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>no program found for editing</translation>
     </message>
     <message>
         <source>Bericht als PDF speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save report as PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>DICOM exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export DICOM</translation>
     </message>
     <message>
         <source>DICOM (*.dcm)</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM (*.dcm)</translation>
     </message>
     <message>
         <source>Drucken (auf Standard-Drucker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Print (on default printer)</translation>
     </message>
     <message>
         <source>Als PDF neben dem Scan speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as PDF next to the scan</translation>
     </message>
     <message>
         <source>Als PDF speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as PDF...</translation>
     </message>
     <message>
         <source>Bild exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export picture...</translation>
     </message>
     <message>
         <source>In die Zwischenablage kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy to clipboard</translation>
     </message>
     <message>
         <source>DICOM exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export DICOM...</translation>
     </message>
 </context>
 <context>
     <name>zep::report::TfrmExport</name>
     <message>
         <source>Export Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Export settings</translation>
     </message>
     <message>
         <source>Bild-Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture format</translation>
     </message>
     <message>
         <source>Datei-Format</source>
-        <translation type="unfinished"></translation>
+        <translation>File format</translation>
     </message>
     <message>
         <source>mm Balken einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Show mm bars</translation>
     </message>
     <message>
         <source>Bild um 90 Grad drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate picture by 90 degrees</translation>
     </message>
     <message>
         <source>Bildschirmkopie des aktuellen Scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen copy of the current scan</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>zep::report::TfrmPreviewInfo</name>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Einen Moment bitte...</source>
-        <translation type="unfinished"></translation>
+        <translation>One moment please...</translation>
     </message>
     <message>
         <source>die Druckvorschau wird geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>the print preview is loading.</translation>
     </message>
 </context>
 <context>
     <name>zep::report::TfrmPrintChoice</name>
     <message>
         <source>Druckoptionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Print options</translation>
     </message>
     <message>
         <source> &amp;Vorschau mit Standarddruckvorlage</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Preview with standard template</translation>
     </message>
     <message>
         <source>&amp;Vorschau mit Auswahl der Vorlage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview with template &amp;selection...</translation>
     </message>
     <message>
         <source>Druckformular-De&amp;signer</source>
-        <translation type="unfinished"></translation>
+        <translation>Report form &amp;designer</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
     <name>zep::series::SeriesPreviewHost</name>
     <message>
         <source>3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source> Vorschau 3D-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation> 3D scan preview</translation>
     </message>
 </context>
 <context>
     <name>zep::series::Tfrm3DPreview</name>
     <message>
         <source> Vorschau 3D-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation> 3D scan preview</translation>
     </message>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>&amp;Automatischer Durchlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatic playback</translation>
     </message>
     <message>
         <source> Ausgewaehlte Bilder &amp;oeffnen</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Open selected images</translation>
     </message>
     <message>
         <source>C-View</source>
-        <translation type="unfinished"></translation>
+        <translation>C-View</translation>
     </message>
     <message>
         <source> &amp;Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Close</translation>
     </message>
 </context>
 <context>
     <name>zep::series::TfrmCView</name>
     <message>
         <source>C-View</source>
-        <translation type="unfinished"></translation>
+        <translation>C-View</translation>
     </message>
     <message>
         <source>1 ganzer Balken (schwarz od. weiss) = 1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>1 whole bar (black or white) = 1 mm</translation>
     </message>
     <message>
         <source>Interpolieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolate</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>zep::series::TfrmHautvolume</name>
     <message>
         <source>Automatische Hautvolumenberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic skin volume calculation</translation>
     </message>
     <message>
         <source>Scan-Nummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan number:</translation>
     </message>
     <message>
         <source>Volumen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume:</translation>
     </message>
     <message>
         <source>Dichte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Density:</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

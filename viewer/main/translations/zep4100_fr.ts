@@ -16,38 +16,38 @@
     <name>Kamerabild</name>
     <message>
         <source>TooManyImages</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop d&apos;images</translation>
     </message>
     <message>
         <source>Cam File Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier caméra introuvable</translation>
     </message>
     <message>
         <source>Cam file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier caméra introuvable</translation>
     </message>
     <message>
         <source>Das Kamera-Programm USB_Kamera konnte nicht gestartet werden.<byte value="xd"/>Bitte versuchen Sie es erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme de caméra USB_Kamera n&apos;a pas pu être démarré.<byte value="xd"/>Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Druckvorlagen (*.lst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles d&apos;impression (*.lst)</translation>
     </message>
     <message>
         <source>JPEG-Bilder (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images JPEG (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Bild importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une image</translation>
     </message>
     <message>
         <source>Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -84,146 +84,146 @@
     <name>TfrmChild</name>
     <message>
         <source>Hochfrequenz-Ultraschall der Haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Échographie haute fréquence de la peau</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Bilder (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>Export erfolgreich.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation réussie.</translation>
     </message>
     <message>
         <source>Die aktuelle Ansicht wurde erfolgreich<byte value="xd"/>in die Windows-Zwischenablage (Clipboard) uebertragen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vue actuelle a été transférée avec succès<byte value="xd"/>dans le presse-papiers Windows.</translation>
     </message>
     <message>
         <source>Standarddruckvorlage existiert nicht, bitte Einstellung anpassen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle d&apos;impression standard n&apos;existe pas, veuillez adapter le paramètre.</translation>
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Druckvorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>Druckformular-Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Concepteur de formulaires d&apos;impression</translation>
     </message>
     <message>
         <source>Die Druckvorlage %1 kann nicht verwendet werden:<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle d&apos;impression %1 ne peut pas être utilisé :<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Der Bericht wurde gespeichert:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport a été enregistré :<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Exportieren, rechte Maustaste kopiert in Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter, le bouton droit de la souris copie dans le presse-papiers</translation>
     </message>
 </context>
 <context>
     <name>TfrmExport</name>
     <message>
         <source>Rohformat 384x1024 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Format brut 384x1024 pixels</translation>
     </message>
     <message>
         <source>Standardformat 768x1024 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Format standard 768x1024 pixels</translation>
     </message>
     <message>
         <source>Langformat 1152x1024 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Format long 1152x1024 pixels</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
 </context>
 <context>
     <name>TfrmPassword</name>
     <message>
         <source>Das eingegebene Passwort ist nicht korrekt. Bitte Eingabe wiederholen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe saisi est incorrect. Veuillez recommencer la saisie !</translation>
     </message>
 </context>
 <context>
     <name>TfrmScanData</name>
     <message>
         <source>Pat.-Nr.:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° patient :</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Vorname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom :</translation>
     </message>
     <message>
         <source>Geburtstag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance :</translation>
     </message>
     <message>
         <source>Geschlecht:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe :</translation>
     </message>
     <message>
         <source>Untersucher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinateur :</translation>
     </message>
     <message>
         <source>Lokalisation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Localisation :</translation>
     </message>
     <message>
         <source>Diagnose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic :</translation>
     </message>
     <message>
         <source>Skin Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de peau :</translation>
     </message>
     <message>
         <source>Infofeld1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ info 1 :</translation>
     </message>
     <message>
         <source>Infofeld2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ info 2 :</translation>
     </message>
     <message>
         <source>Bemerkungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques :</translation>
     </message>
 </context>
 <context>
     <name>TfrmScanParams</name>
     <message>
         <source>Es wurde kein Applikator gefunden.<byte value="xd"/>Ueberpruefen Sie die Einstellungen im Hauptmenue<byte value="xd"/>und fuegen Sie gegebenenfalls einen Applikator hinzu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun applicateur n&apos;a été trouvé.<byte value="xd"/>Vérifiez les paramètres dans le menu principal<byte value="xd"/>et ajoutez un applicateur si nécessaire.</translation>
     </message>
 </context>
 <context>
     <name>TfrmZoom</name>
     <message>
         <source>Zoom Faktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de zoom</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -304,775 +304,778 @@
     </message>
     <message>
         <source>Aktiven Ultraschall-Scan speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le scan échographique actif sous...</translation>
     </message>
     <message>
         <source>im angewaehlten Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>dans le dossier sélectionné</translation>
     </message>
     <message>
         <source>mit Patientendaten des angewaehlten Scans</source>
-        <translation type="unfinished"></translation>
+        <translation>avec les données patient du scan sélectionné</translation>
     </message>
     <message>
         <source>mit Patientendaten des angewaehlten Scans im selben Verzeichnis</source>
-        <translation type="unfinished"></translation>
+        <translation>avec les données patient du scan sélectionné dans le même dossier</translation>
     </message>
     <message>
         <source>nur Auflichtmikroskopie</source>
-        <translation type="unfinished"></translation>
+        <translation>dermoscopie uniquement</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::PnlMagnetic</name>
     <message>
         <source>Dichtefaktor (Dermis):</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité (derme) :</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source>Empfindlichkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité</translation>
     </message>
     <message>
         <source>Links:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche :</translation>
     </message>
     <message>
         <source>Rechts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite :</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmDichtefaktorVB</name>
     <message>
         <source>Dichtefaktor (Dermis)</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de densité (derme)</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmHautanalyse</name>
     <message>
         <source>Hautanalyse</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse cutanée</translation>
     </message>
     <message>
         <source>Dicke</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur</translation>
     </message>
     <message>
         <source>Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmHautdicke</name>
     <message>
         <source>Hautdicken Diagramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme d&apos;épaisseur cutanée</translation>
     </message>
     <message>
         <source>Hautdicke in µm</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur cutanée en µm</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Alter in Jahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge en années</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmMagneticEmpfindlichkeit</name>
     <message>
         <source>Hautoberfläche (Links)</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface cutanée (gauche)</translation>
     </message>
     <message>
         <source>Dermisunterkante (Rechts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite inférieure du derme (droite)</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::ViewerEvaluations</name>
     <message>
         <source>Hautdicken-Diagramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme d&apos;épaisseur cutanée</translation>
     </message>
     <message>
         <source>Horizontale Linien auf Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les lignes horizontales standard</translation>
     </message>
     <message>
         <source>Aktuelle horizontale Linien speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les lignes horizontales actuelles</translation>
     </message>
     <message>
         <source>Strichstaerke</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du trait</translation>
     </message>
 </context>
 <context>
     <name>zep::config::TfrmAbout</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished">Infos</translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>Hochfrequenz-Hautsonografie</source>
-        <translation type="unfinished"></translation>
+        <translation>Échographie cutanée HF</translation>
     </message>
     <message>
         <source>Aufnahme, Verwaltung und
 Auswertung von Hautscans
 
 Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisition, gestion et
+évaluation de scans cutanés
+
+Qt %1</translation>
     </message>
     <message>
         <source> &amp;Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>zep::config::TfrmConfig</name>
     <message>
         <source>Automatische Dateinamen-Generierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération automatique des noms de fichier</translation>
     </message>
     <message>
         <source>Messungen automatisch exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter automatiquement les mesures</translation>
     </message>
     <message>
         <source>Auflichtbild automatisch einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher automatiquement l&apos;image de dermoscopie</translation>
     </message>
     <message>
         <source>Standard Druckvorlage</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d&apos;impression standard</translation>
     </message>
     <message>
         <source>Standard-Datenverzeichnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de données standard :</translation>
     </message>
     <message>
         <source>Digitizer-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de numérisation :</translation>
     </message>
     <message>
         <source>Scan-Dateiname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier du scan :</translation>
     </message>
     <message>
         <source>Limitiere ScanLoop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter ScanLoop :</translation>
     </message>
     <message>
         <source>Hautdickenerkennung</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection de l&apos;épaisseur cutanée</translation>
     </message>
     <message>
         <source>inkl. Eintrittsecho</source>
-        <translation type="unfinished"></translation>
+        <translation>avec écho d&apos;entrée</translation>
     </message>
     <message>
         <source>Mitte Eintrittsecho</source>
-        <translation type="unfinished"></translation>
+        <translation>milieu de l&apos;écho d&apos;entrée</translation>
     </message>
     <message>
         <source>ohne Eintrittsecho</source>
-        <translation type="unfinished"></translation>
+        <translation>sans écho d&apos;entrée</translation>
     </message>
     <message>
         <source>Hautdicke automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur cutanée automatique</translation>
     </message>
     <message>
         <source>Bidirektionaler Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan bidirectionnel</translation>
     </message>
     <message>
         <source>Scans beim Darstellen automatisch filtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer automatiquement les scans à l&apos;affichage</translation>
     </message>
     <message>
         <source>Aufnahme-Modul</source>
-        <translation type="unfinished"></translation>
+        <translation>Module d&apos;acquisition</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau style</translation>
     </message>
     <message>
         <source>Groessenanpassung der Benutzeroberflaeche</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à l&apos;échelle de l&apos;interface utilisateur</translation>
     </message>
     <message>
         <source>automatisch (gross ab 900 Zeilen)</source>
-        <translation type="unfinished"></translation>
+        <translation>automatique (grande à partir de 900 lignes)</translation>
     </message>
     <message>
         <source>immer klein</source>
-        <translation type="unfinished"></translation>
+        <translation>toujours petite</translation>
     </message>
     <message>
         <source>immer gross</source>
-        <translation type="unfinished"></translation>
+        <translation>toujours grande</translation>
     </message>
     <message>
         <source>Gain und Tiefe direkt anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher directement le gain et la profondeur</translation>
     </message>
     <message>
         <source>Selbstdefinierte Labelnamen verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des noms de libellés personnalisés</translation>
     </message>
     <message>
         <source>Aufnahmemodul als Vollbild anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le module d&apos;acquisition en plein écran</translation>
     </message>
     <message>
         <source>sTGC in Kopfzeile</source>
-        <translation type="unfinished"></translation>
+        <translation>sTGC dans l&apos;en-tête</translation>
     </message>
     <message>
         <source>Scanidentifizierung einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;identification du scan</translation>
     </message>
     <message>
         <source>Aktuelle Uhrzeit anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;heure actuelle</translation>
     </message>
     <message>
         <source>Auto JPG Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Export JPG auto :</translation>
     </message>
     <message>
         <source>Standard Farbskala:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de couleurs standard :</translation>
     </message>
     <message>
         <source>Kundenname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du client :</translation>
     </message>
     <message>
         <source>Sprache:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <source> Konfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation> Configuration</translation>
     </message>
     <message>
         <source>Verfuegbare Applikatoren</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicateurs disponibles</translation>
     </message>
     <message>
         <source>Diverse Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres divers</translation>
     </message>
     <message>
         <source>Darstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Vorh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disp.</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>N° série</translation>
     </message>
     <message>
         <source>Bezeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Désignation</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Lemo LOW / HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>Lemo LOW / HIGH</translation>
     </message>
     <message>
         <source>Seriennummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série :</translation>
     </message>
     <message>
         <source>Bezeichnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Désignation :</translation>
     </message>
     <message>
         <source>Applikatoranschluss:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecteur de l&apos;applicateur :</translation>
     </message>
     <message>
         <source>Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Bearb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source> Loeschen</source>
-        <translation type="unfinished"></translation>
+        <translation> Supprimer</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source> &amp;Abbr.</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Annuler</translation>
     </message>
     <message>
         <source>Starte mit zuletzt ausgewaehltem Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer avec le dernier dossier sélectionné</translation>
     </message>
     <message>
         <source>vorherige Scan-Daten automatisch uebernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>reprendre automatiquement les données du scan précédent</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>zep::handoff::TfrmScanParams</name>
     <message>
         <source> Scan Paramater</source>
-        <translation type="unfinished"></translation>
+        <translation> Paramètres de scan</translation>
     </message>
     <message>
         <source>Aktueller Applikator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicateur actuel :</translation>
     </message>
     <message>
         <source> Aufnahme &amp;starten</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Démarrer l&apos;acquisition</translation>
     </message>
     <message>
         <source> &amp;Abbruch</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmActPicData</name>
     <message>
         <source> Bildinformationen</source>
-        <translation type="unfinished"></translation>
+        <translation> Informations sur l&apos;image</translation>
     </message>
     <message>
         <source>Untersuchungsdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d&apos;examen</translation>
     </message>
     <message>
         <source>Aufnahmedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d&apos;acquisition</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Label speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les libellés</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Audit Trail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste d&apos;audit :</translation>
     </message>
     <message>
         <source>Aufnahmedatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;acquisition :</translation>
     </message>
     <message>
         <source>Tiefe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur :</translation>
     </message>
     <message>
         <source>Farbtiefe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur de couleur :</translation>
     </message>
     <message>
         <source>Schallkopf:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transducteur :</translation>
     </message>
     <message>
         <source>Verstaerkung (Gain):</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplification (gain) :</translation>
     </message>
     <message>
         <source>Punkte pro Zeile (DPL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Points par ligne (DPL) :</translation>
     </message>
     <message>
         <source>Anzahl Zeilen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de lignes :</translation>
     </message>
     <message>
         <source>No Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image</translation>
     </message>
     <message>
         <source>Kamerabild</source>
-        <translation type="unfinished"></translation>
+        <translation>Image caméra</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Loeschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmChanger</name>
     <message>
         <source>Bitte geben Sie Ihren Namen ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter your Name:</translation>
     </message>
     <message>
         <source>Abbruch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmKamerabild</name>
     <message>
         <source>Kamerabild</source>
-        <translation type="unfinished"></translation>
+        <translation>Image caméra</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmPassword</name>
     <message>
         <source>Passwort-Abfrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie du mot de passe</translation>
     </message>
     <message>
         <source>Bitte Passwort eingeben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le mot de passe :</translation>
     </message>
     <message>
         <source> &amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Passwort aendern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le mot de passe</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmScanData</name>
     <message>
         <source>Bilddaten eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir les données de l&apos;image</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier</translation>
     </message>
     <message>
         <source>Kamera-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Image caméra</translation>
     </message>
     <message>
         <source>Bild importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer image</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Bild loeschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;image</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::ViewerPatient</name>
     <message>
         <source>Kamera/Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra/images</translation>
     </message>
 </context>
 <context>
     <name>zep::report::ReportActions</name>
     <message>
         <source>Druckvorlagen (*.lst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles d&apos;impression (*.lst)</translation>
     </message>
     <message>
         <source>Druckvorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>kein Programm zum Bearbeiten gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun programme d&apos;édition trouvé</translation>
     </message>
     <message>
         <source>Bericht als PDF speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport en PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>DICOM exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en DICOM</translation>
     </message>
     <message>
         <source>DICOM (*.dcm)</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM (*.dcm)</translation>
     </message>
     <message>
         <source>Drucken (auf Standard-Drucker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer (sur l&apos;imprimante par défaut)</translation>
     </message>
     <message>
         <source>Als PDF neben dem Scan speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF à côté du scan</translation>
     </message>
     <message>
         <source>Als PDF speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF...</translation>
     </message>
     <message>
         <source>Bild exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;image...</translation>
     </message>
     <message>
         <source>In die Zwischenablage kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
         <source>DICOM exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en DICOM...</translation>
     </message>
 </context>
 <context>
     <name>zep::report::TfrmExport</name>
     <message>
         <source>Export Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;exportation</translation>
     </message>
     <message>
         <source>Bild-Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <source>Datei-Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier</translation>
     </message>
     <message>
         <source>mm Balken einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les barres mm</translation>
     </message>
     <message>
         <source>Bild um 90 Grad drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter l&apos;image de 90 degrés</translation>
     </message>
     <message>
         <source>Bildschirmkopie des aktuellen Scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie d&apos;écran du scan actuel</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>zep::report::TfrmPreviewInfo</name>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Einen Moment bitte...</source>
-        <translation type="unfinished"></translation>
+        <translation>Un instant, s&apos;il vous plaît...</translation>
     </message>
     <message>
         <source>die Druckvorschau wird geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;aperçu avant impression est en cours de chargement.</translation>
     </message>
 </context>
 <context>
     <name>zep::report::TfrmPrintChoice</name>
     <message>
         <source>Druckoptionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;impression</translation>
     </message>
     <message>
         <source> &amp;Vorschau mit Standarddruckvorlage</source>
-        <translation type="unfinished"></translation>
+        <translation> A&amp;perçu avec le modèle standard</translation>
     </message>
     <message>
         <source>&amp;Vorschau mit Auswahl der Vorlage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avec choix du &amp;modèle...</translation>
     </message>
     <message>
         <source>Druckformular-De&amp;signer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Concepteur de formulaires</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>zep::series::SeriesPreviewHost</name>
     <message>
         <source>3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source> Vorschau 3D-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation> Aperçu du scan 3D</translation>
     </message>
 </context>
 <context>
     <name>zep::series::Tfrm3DPreview</name>
     <message>
         <source> Vorschau 3D-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation> Aperçu du scan 3D</translation>
     </message>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>&amp;Automatischer Durchlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilement &amp;automatique</translation>
     </message>
     <message>
         <source> Ausgewaehlte Bilder &amp;oeffnen</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Ouvrir les images sélectionnées</translation>
     </message>
     <message>
         <source>C-View</source>
-        <translation type="unfinished"></translation>
+        <translation>C-View</translation>
     </message>
     <message>
         <source> &amp;Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>zep::series::TfrmCView</name>
     <message>
         <source>C-View</source>
-        <translation type="unfinished"></translation>
+        <translation>C-View</translation>
     </message>
     <message>
         <source>1 ganzer Balken (schwarz od. weiss) = 1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>1 barre entière (noire ou blanche) = 1 mm</translation>
     </message>
     <message>
         <source>Interpolieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpoler</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>zep::series::TfrmHautvolume</name>
     <message>
         <source>Automatische Hautvolumenberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul automatique du volume cutané</translation>
     </message>
     <message>
         <source>Scan-Nummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de scan :</translation>
     </message>
     <message>
         <source>Volumen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume :</translation>
     </message>
     <message>
         <source>Dichte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité :</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

@@ -16,38 +16,38 @@
     <name>Kamerabild</name>
     <message>
         <source>TooManyImages</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe immagini</translation>
     </message>
     <message>
         <source>Cam File Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>File della fotocamera non trovato</translation>
     </message>
     <message>
         <source>Cam file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>File della fotocamera non trovato</translation>
     </message>
     <message>
         <source>Das Kamera-Programm USB_Kamera konnte nicht gestartet werden.<byte value="xd"/>Bitte versuchen Sie es erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il programma della fotocamera USB_Kamera.<byte value="xd"/>Riprovare.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Druckvorlagen (*.lst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli di stampa (*.lst)</translation>
     </message>
     <message>
         <source>JPEG-Bilder (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini JPEG (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Bild importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa immagine</translation>
     </message>
     <message>
         <source>Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -84,146 +84,146 @@
     <name>TfrmChild</name>
     <message>
         <source>Hochfrequenz-Ultraschall der Haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecografia ad alta frequenza della cute</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Bilder (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>Export erfolgreich.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione riuscita.</translation>
     </message>
     <message>
         <source>Die aktuelle Ansicht wurde erfolgreich<byte value="xd"/>in die Windows-Zwischenablage (Clipboard) uebertragen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista corrente è stata trasferita correttamente<byte value="xd"/>negli appunti di Windows.</translation>
     </message>
     <message>
         <source>Standarddruckvorlage existiert nicht, bitte Einstellung anpassen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di stampa standard non esiste, modificare l&apos;impostazione.</translation>
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Druckvorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di stampa</translation>
     </message>
     <message>
         <source>Druckformular-Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Designer dei moduli di stampa</translation>
     </message>
     <message>
         <source>Die Druckvorlage %1 kann nicht verwendet werden:<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di stampa %1 non può essere utilizzato:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Der Bericht wurde gespeichert:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il referto è stato salvato:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Exportieren, rechte Maustaste kopiert in Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta, il tasto destro del mouse copia negli appunti</translation>
     </message>
 </context>
 <context>
     <name>TfrmExport</name>
     <message>
         <source>Rohformat 384x1024 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato grezzo 384x1024 pixel</translation>
     </message>
     <message>
         <source>Standardformat 768x1024 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato standard 768x1024 pixel</translation>
     </message>
     <message>
         <source>Langformat 1152x1024 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato lungo 1152x1024 pixel</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
 </context>
 <context>
     <name>TfrmPassword</name>
     <message>
         <source>Das eingegebene Passwort ist nicht korrekt. Bitte Eingabe wiederholen!</source>
-        <translation type="unfinished"></translation>
+        <translation>La password inserita non è corretta. Ripetere l&apos;inserimento!</translation>
     </message>
 </context>
 <context>
     <name>TfrmScanData</name>
     <message>
         <source>Pat.-Nr.:</source>
-        <translation type="unfinished"></translation>
+        <translation>N. paziente:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cognome:</translation>
     </message>
     <message>
         <source>Vorname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Geburtstag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di nascita:</translation>
     </message>
     <message>
         <source>Geschlecht:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesso:</translation>
     </message>
     <message>
         <source>Untersucher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esaminatore:</translation>
     </message>
     <message>
         <source>Lokalisation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizzazione:</translation>
     </message>
     <message>
         <source>Diagnose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosi:</translation>
     </message>
     <message>
         <source>Skin Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di pelle:</translation>
     </message>
     <message>
         <source>Infofeld1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo info 1:</translation>
     </message>
     <message>
         <source>Infofeld2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo info 2:</translation>
     </message>
     <message>
         <source>Bemerkungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note:</translation>
     </message>
 </context>
 <context>
     <name>TfrmScanParams</name>
     <message>
         <source>Es wurde kein Applikator gefunden.<byte value="xd"/>Ueberpruefen Sie die Einstellungen im Hauptmenue<byte value="xd"/>und fuegen Sie gegebenenfalls einen Applikator hinzu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun applicatore trovato.<byte value="xd"/>Controllare le impostazioni nel menu principale<byte value="xd"/>e aggiungere un applicatore se necessario.</translation>
     </message>
 </context>
 <context>
     <name>TfrmZoom</name>
     <message>
         <source>Zoom Faktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di zoom</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -304,775 +304,778 @@
     </message>
     <message>
         <source>Aktiven Ultraschall-Scan speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva scansione ecografica attiva con nome...</translation>
     </message>
     <message>
         <source>im angewaehlten Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>nella cartella selezionata</translation>
     </message>
     <message>
         <source>mit Patientendaten des angewaehlten Scans</source>
-        <translation type="unfinished"></translation>
+        <translation>con i dati paziente della scansione selezionata</translation>
     </message>
     <message>
         <source>mit Patientendaten des angewaehlten Scans im selben Verzeichnis</source>
-        <translation type="unfinished"></translation>
+        <translation>con i dati paziente della scansione selezionata nella stessa cartella</translation>
     </message>
     <message>
         <source>nur Auflichtmikroskopie</source>
-        <translation type="unfinished"></translation>
+        <translation>solo dermatoscopia</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::PnlMagnetic</name>
     <message>
         <source>Dichtefaktor (Dermis):</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità (derma):</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Empfindlichkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilità</translation>
     </message>
     <message>
         <source>Links:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra:</translation>
     </message>
     <message>
         <source>Rechts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra:</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <source>Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmDichtefaktorVB</name>
     <message>
         <source>Dichtefaktor (Dermis)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di densità (derma)</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmHautanalyse</name>
     <message>
         <source>Hautanalyse</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi cutanea</translation>
     </message>
     <message>
         <source>Dicke</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore</translation>
     </message>
     <message>
         <source>Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmHautdicke</name>
     <message>
         <source>Hautdicken Diagramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramma dello spessore cutaneo</translation>
     </message>
     <message>
         <source>Hautdicke in µm</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore cutaneo in µm</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Alter in Jahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Età in anni</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmMagneticEmpfindlichkeit</name>
     <message>
         <source>Hautoberfläche (Links)</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie cutanea (sinistra)</translation>
     </message>
     <message>
         <source>Dermisunterkante (Rechts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite inferiore del derma (destra)</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::ViewerEvaluations</name>
     <message>
         <source>Hautdicken-Diagramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramma dello spessore cutaneo</translation>
     </message>
     <message>
         <source>Horizontale Linien auf Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le linee orizzontali standard</translation>
     </message>
     <message>
         <source>Aktuelle horizontale Linien speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva le linee orizzontali correnti</translation>
     </message>
     <message>
         <source>Strichstaerke</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore linea</translation>
     </message>
 </context>
 <context>
     <name>zep::config::TfrmAbout</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished">Info</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Hochfrequenz-Hautsonografie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecografia cutanea HF</translation>
     </message>
     <message>
         <source>Aufnahme, Verwaltung und
 Auswertung von Hautscans
 
 Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisizione, gestione e
+valutazione di scansioni cutanee
+
+Qt %1</translation>
     </message>
     <message>
         <source> &amp;Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Chiudi</translation>
     </message>
 </context>
 <context>
     <name>zep::config::TfrmConfig</name>
     <message>
         <source>Automatische Dateinamen-Generierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione automatica dei nomi file</translation>
     </message>
     <message>
         <source>Messungen automatisch exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta automaticamente le misurazioni</translation>
     </message>
     <message>
         <source>Auflichtbild automatisch einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra automaticamente l&apos;immagine dermatoscopica</translation>
     </message>
     <message>
         <source>Standard Druckvorlage</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello di stampa standard</translation>
     </message>
     <message>
         <source>Standard-Datenverzeichnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella dati standard:</translation>
     </message>
     <message>
         <source>Digitizer-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di digitalizzazione:</translation>
     </message>
     <message>
         <source>Scan-Dateiname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file scansione:</translation>
     </message>
     <message>
         <source>Limitiere ScanLoop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita ScanLoop:</translation>
     </message>
     <message>
         <source>Hautdickenerkennung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento dello spessore cutaneo</translation>
     </message>
     <message>
         <source>inkl. Eintrittsecho</source>
-        <translation type="unfinished"></translation>
+        <translation>incl. eco d&apos;ingresso</translation>
     </message>
     <message>
         <source>Mitte Eintrittsecho</source>
-        <translation type="unfinished"></translation>
+        <translation>metà eco d&apos;ingresso</translation>
     </message>
     <message>
         <source>ohne Eintrittsecho</source>
-        <translation type="unfinished"></translation>
+        <translation>senza eco d&apos;ingresso</translation>
     </message>
     <message>
         <source>Hautdicke automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore cutaneo automatico</translation>
     </message>
     <message>
         <source>Bidirektionaler Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione bidirezionale</translation>
     </message>
     <message>
         <source>Scans beim Darstellen automatisch filtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra automaticamente le scansioni alla visualizzazione</translation>
     </message>
     <message>
         <source>Aufnahme-Modul</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo di acquisizione</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo stile</translation>
     </message>
     <message>
         <source>Groessenanpassung der Benutzeroberflaeche</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattamento dimensioni interfaccia utente</translation>
     </message>
     <message>
         <source>automatisch (gross ab 900 Zeilen)</source>
-        <translation type="unfinished"></translation>
+        <translation>automatica (grande da 900 righe)</translation>
     </message>
     <message>
         <source>immer klein</source>
-        <translation type="unfinished"></translation>
+        <translation>sempre piccola</translation>
     </message>
     <message>
         <source>immer gross</source>
-        <translation type="unfinished"></translation>
+        <translation>sempre grande</translation>
     </message>
     <message>
         <source>Gain und Tiefe direkt anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra direttamente guadagno e profondità</translation>
     </message>
     <message>
         <source>Selbstdefinierte Labelnamen verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa nomi etichette personalizzati</translation>
     </message>
     <message>
         <source>Aufnahmemodul als Vollbild anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il modulo di acquisizione a schermo intero</translation>
     </message>
     <message>
         <source>sTGC in Kopfzeile</source>
-        <translation type="unfinished"></translation>
+        <translation>sTGC nell&apos;intestazione</translation>
     </message>
     <message>
         <source>Scanidentifizierung einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra identificazione scansione</translation>
     </message>
     <message>
         <source>Aktuelle Uhrzeit anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ora corrente</translation>
     </message>
     <message>
         <source>Auto JPG Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione JPG automatica:</translation>
     </message>
     <message>
         <source>Standard Farbskala:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala colori standard:</translation>
     </message>
     <message>
         <source>Kundenname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome cliente:</translation>
     </message>
     <message>
         <source>Sprache:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua:</translation>
     </message>
     <message>
         <source> Konfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation> Configurazione</translation>
     </message>
     <message>
         <source>Verfuegbare Applikatoren</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicatori disponibili</translation>
     </message>
     <message>
         <source>Diverse Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni varie</translation>
     </message>
     <message>
         <source>Darstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione</translation>
     </message>
     <message>
         <source>Vorh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disp.</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>N. serie</translation>
     </message>
     <message>
         <source>Bezeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Denominazione</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Lemo LOW / HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>Lemo LOW / HIGH</translation>
     </message>
     <message>
         <source>Seriennummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie:</translation>
     </message>
     <message>
         <source>Bezeichnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Denominazione:</translation>
     </message>
     <message>
         <source>Applikatoranschluss:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettore applicatore:</translation>
     </message>
     <message>
         <source>Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Bearb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source> Loeschen</source>
-        <translation type="unfinished"></translation>
+        <translation> Elimina</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source> &amp;Abbr.</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Annulla</translation>
     </message>
     <message>
         <source>Starte mit zuletzt ausgewaehltem Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia con l&apos;ultima cartella selezionata</translation>
     </message>
     <message>
         <source>vorherige Scan-Daten automatisch uebernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>riprendi automaticamente i dati della scansione precedente</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>
     <name>zep::handoff::TfrmScanParams</name>
     <message>
         <source> Scan Paramater</source>
-        <translation type="unfinished"></translation>
+        <translation> Parametri di scansione</translation>
     </message>
     <message>
         <source>Aktueller Applikator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicatore attuale:</translation>
     </message>
     <message>
         <source> Aufnahme &amp;starten</source>
-        <translation type="unfinished"></translation>
+        <translation> A&amp;vvia acquisizione</translation>
     </message>
     <message>
         <source> &amp;Abbruch</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Annulla</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmActPicData</name>
     <message>
         <source> Bildinformationen</source>
-        <translation type="unfinished"></translation>
+        <translation> Informazioni immagine</translation>
     </message>
     <message>
         <source>Untersuchungsdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati esame</translation>
     </message>
     <message>
         <source>Aufnahmedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di acquisizione</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Referto</translation>
     </message>
     <message>
         <source>Label speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva etichette</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Audit Trail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit trail:</translation>
     </message>
     <message>
         <source>Aufnahmedatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di acquisizione:</translation>
     </message>
     <message>
         <source>Tiefe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità:</translation>
     </message>
     <message>
         <source>Farbtiefe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità colore:</translation>
     </message>
     <message>
         <source>Schallkopf:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasduttore:</translation>
     </message>
     <message>
         <source>Verstaerkung (Gain):</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplificazione (gain):</translation>
     </message>
     <message>
         <source>Punkte pro Zeile (DPL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti per riga (DPL):</translation>
     </message>
     <message>
         <source>Anzahl Zeilen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di righe:</translation>
     </message>
     <message>
         <source>No Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine</translation>
     </message>
     <message>
         <source>Kamerabild</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine fotocamera</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Loeschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmChanger</name>
     <message>
         <source>Bitte geben Sie Ihren Namen ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter your Name:</translation>
     </message>
     <message>
         <source>Abbruch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmKamerabild</name>
     <message>
         <source>Kamerabild</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine fotocamera</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmPassword</name>
     <message>
         <source>Passwort-Abfrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta password</translation>
     </message>
     <message>
         <source>Bitte Passwort eingeben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la password:</translation>
     </message>
     <message>
         <source> &amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Passwort aendern</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia password</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmScanData</name>
     <message>
         <source>Bilddaten eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci dati immagine</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>Kamera-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocamera</translation>
     </message>
     <message>
         <source>Bild importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa foto</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Bild loeschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina immagine</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::ViewerPatient</name>
     <message>
         <source>Kamera/Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotocamera/immagini</translation>
     </message>
 </context>
 <context>
     <name>zep::report::ReportActions</name>
     <message>
         <source>Druckvorlagen (*.lst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli di stampa (*.lst)</translation>
     </message>
     <message>
         <source>Druckvorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di stampa</translation>
     </message>
     <message>
         <source>kein Programm zum Bearbeiten gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun programma di modifica trovato</translation>
     </message>
     <message>
         <source>Bericht als PDF speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva referto come PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>DICOM exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta DICOM</translation>
     </message>
     <message>
         <source>DICOM (*.dcm)</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM (*.dcm)</translation>
     </message>
     <message>
         <source>Drucken (auf Standard-Drucker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa (sulla stampante predefinita)</translation>
     </message>
     <message>
         <source>Als PDF neben dem Scan speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF accanto alla scansione</translation>
     </message>
     <message>
         <source>Als PDF speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF...</translation>
     </message>
     <message>
         <source>Bild exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta immagine...</translation>
     </message>
     <message>
         <source>In die Zwischenablage kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia negli appunti</translation>
     </message>
     <message>
         <source>DICOM exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta DICOM...</translation>
     </message>
 </context>
 <context>
     <name>zep::report::TfrmExport</name>
     <message>
         <source>Export Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di esportazione</translation>
     </message>
     <message>
         <source>Bild-Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato immagine</translation>
     </message>
     <message>
         <source>Datei-Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato file</translation>
     </message>
     <message>
         <source>mm Balken einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra barre mm</translation>
     </message>
     <message>
         <source>Bild um 90 Grad drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota immagine di 90 gradi</translation>
     </message>
     <message>
         <source>Bildschirmkopie des aktuellen Scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia schermo della scansione corrente</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>zep::report::TfrmPreviewInfo</name>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Einen Moment bitte...</source>
-        <translation type="unfinished"></translation>
+        <translation>Un momento, prego...</translation>
     </message>
     <message>
         <source>die Druckvorschau wird geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;anteprima di stampa è in caricamento.</translation>
     </message>
 </context>
 <context>
     <name>zep::report::TfrmPrintChoice</name>
     <message>
         <source>Druckoptionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di stampa</translation>
     </message>
     <message>
         <source> &amp;Vorschau mit Standarddruckvorlage</source>
-        <translation type="unfinished"></translation>
+        <translation> Ante&amp;prima con modello standard</translation>
     </message>
     <message>
         <source>&amp;Vorschau mit Auswahl der Vorlage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima con &amp;scelta del modello...</translation>
     </message>
     <message>
         <source>Druckformular-De&amp;signer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Designer moduli di stampa</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
     <name>zep::series::SeriesPreviewHost</name>
     <message>
         <source>3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source> Vorschau 3D-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation> Anteprima scansione 3D</translation>
     </message>
 </context>
 <context>
     <name>zep::series::Tfrm3DPreview</name>
     <message>
         <source> Vorschau 3D-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation> Anteprima scansione 3D</translation>
     </message>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>&amp;Automatischer Durchlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorrimento &amp;automatico</translation>
     </message>
     <message>
         <source> Ausgewaehlte Bilder &amp;oeffnen</source>
-        <translation type="unfinished"></translation>
+        <translation> A&amp;pri immagini selezionate</translation>
     </message>
     <message>
         <source>C-View</source>
-        <translation type="unfinished"></translation>
+        <translation>C-View</translation>
     </message>
     <message>
         <source> &amp;Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Chiudi</translation>
     </message>
 </context>
 <context>
     <name>zep::series::TfrmCView</name>
     <message>
         <source>C-View</source>
-        <translation type="unfinished"></translation>
+        <translation>C-View</translation>
     </message>
     <message>
         <source>1 ganzer Balken (schwarz od. weiss) = 1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>1 barra intera (nera o bianca) = 1 mm</translation>
     </message>
     <message>
         <source>Interpolieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpola</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>zep::series::TfrmHautvolume</name>
     <message>
         <source>Automatische Hautvolumenberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo automatico del volume cutaneo</translation>
     </message>
     <message>
         <source>Scan-Nummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero scansione:</translation>
     </message>
     <message>
         <source>Volumen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume:</translation>
     </message>
     <message>
         <source>Dichte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità:</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -16,38 +16,38 @@
     <name>Kamerabild</name>
     <message>
         <source>TooManyImages</source>
-        <translation type="unfinished"></translation>
+        <translation>Za dużo obrazów</translation>
     </message>
     <message>
         <source>Cam File Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku kamery</translation>
     </message>
     <message>
         <source>Cam file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku kamery</translation>
     </message>
     <message>
         <source>Das Kamera-Programm USB_Kamera konnte nicht gestartet werden.<byte value="xd"/>Bitte versuchen Sie es erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić programu kamery USB_Kamera.<byte value="xd"/>Proszę spróbować ponownie.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Druckvorlagen (*.lst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablony wydruku (*.lst)</translation>
     </message>
     <message>
         <source>JPEG-Bilder (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy JPEG (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Bild importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj obraz</translation>
     </message>
     <message>
         <source>Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -84,146 +84,146 @@
     <name>TfrmChild</name>
     <message>
         <source>Hochfrequenz-Ultraschall der Haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultrasonografia wysokiej częstotliwości skóry</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapy bitowe (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Bilder (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>Export erfolgreich.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport zakończony pomyślnie.</translation>
     </message>
     <message>
         <source>Die aktuelle Ansicht wurde erfolgreich<byte value="xd"/>in die Windows-Zwischenablage (Clipboard) uebertragen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący widok został pomyślnie<byte value="xd"/>przeniesiony do schowka Windows.</translation>
     </message>
     <message>
         <source>Standarddruckvorlage existiert nicht, bitte Einstellung anpassen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy szablon wydruku nie istnieje, proszę dostosować ustawienie.</translation>
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Druckvorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wydruku</translation>
     </message>
     <message>
         <source>Druckformular-Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektant formularzy wydruku</translation>
     </message>
     <message>
         <source>Die Druckvorlage %1 kann nicht verwendet werden:<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć szablonu wydruku %1:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Der Bericht wurde gespeichert:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport został zapisany:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Exportieren, rechte Maustaste kopiert in Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj, prawy przycisk myszy kopiuje do schowka</translation>
     </message>
 </context>
 <context>
     <name>TfrmExport</name>
     <message>
         <source>Rohformat 384x1024 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Format surowy 384x1024 pikseli</translation>
     </message>
     <message>
         <source>Standardformat 768x1024 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Format standardowy 768x1024 pikseli</translation>
     </message>
     <message>
         <source>Langformat 1152x1024 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Format długi 1152x1024 pikseli</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmapa</translation>
     </message>
 </context>
 <context>
     <name>TfrmPassword</name>
     <message>
         <source>Das eingegebene Passwort ist nicht korrekt. Bitte Eingabe wiederholen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadzone hasło jest nieprawidłowe. Proszę powtórzyć wprowadzanie!</translation>
     </message>
 </context>
 <context>
     <name>TfrmScanData</name>
     <message>
         <source>Pat.-Nr.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr pacjenta:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwisko:</translation>
     </message>
     <message>
         <source>Vorname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię:</translation>
     </message>
     <message>
         <source>Geburtstag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data urodzenia:</translation>
     </message>
     <message>
         <source>Geschlecht:</source>
-        <translation type="unfinished"></translation>
+        <translation>Płeć:</translation>
     </message>
     <message>
         <source>Untersucher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Badający:</translation>
     </message>
     <message>
         <source>Lokalisation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja:</translation>
     </message>
     <message>
         <source>Diagnose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnoza:</translation>
     </message>
     <message>
         <source>Skin Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ skóry:</translation>
     </message>
     <message>
         <source>Infofeld1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole info 1:</translation>
     </message>
     <message>
         <source>Infofeld2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole info 2:</translation>
     </message>
     <message>
         <source>Bemerkungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi:</translation>
     </message>
 </context>
 <context>
     <name>TfrmScanParams</name>
     <message>
         <source>Es wurde kein Applikator gefunden.<byte value="xd"/>Ueberpruefen Sie die Einstellungen im Hauptmenue<byte value="xd"/>und fuegen Sie gegebenenfalls einen Applikator hinzu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono aplikatora.<byte value="xd"/>Proszę sprawdzić ustawienia w menu głównym<byte value="xd"/>i w razie potrzeby dodać aplikator.</translation>
     </message>
 </context>
 <context>
     <name>TfrmZoom</name>
     <message>
         <source>Zoom Faktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik powiększenia</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -304,775 +304,778 @@
     </message>
     <message>
         <source>Aktiven Ultraschall-Scan speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz aktywny skan USG jako...</translation>
     </message>
     <message>
         <source>im angewaehlten Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>w wybranym folderze</translation>
     </message>
     <message>
         <source>mit Patientendaten des angewaehlten Scans</source>
-        <translation type="unfinished"></translation>
+        <translation>z danymi pacjenta wybranego skanu</translation>
     </message>
     <message>
         <source>mit Patientendaten des angewaehlten Scans im selben Verzeichnis</source>
-        <translation type="unfinished"></translation>
+        <translation>z danymi pacjenta wybranego skanu w tym samym folderze</translation>
     </message>
     <message>
         <source>nur Auflichtmikroskopie</source>
-        <translation type="unfinished"></translation>
+        <translation>tylko dermatoskopia</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::PnlMagnetic</name>
     <message>
         <source>Dichtefaktor (Dermis):</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość (derma):</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>od</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>Empfindlichkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Czułość</translation>
     </message>
     <message>
         <source>Links:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewa:</translation>
     </message>
     <message>
         <source>Rechts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawa:</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewa</translation>
     </message>
     <message>
         <source>Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawa</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmDichtefaktorVB</name>
     <message>
         <source>Dichtefaktor (Dermis)</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik gęstości (skóra właściwa)</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>od</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmHautanalyse</name>
     <message>
         <source>Hautanalyse</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza skóry</translation>
     </message>
     <message>
         <source>Dicke</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość</translation>
     </message>
     <message>
         <source>Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmHautdicke</name>
     <message>
         <source>Hautdicken Diagramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres grubości skóry</translation>
     </message>
     <message>
         <source>Hautdicke in µm</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość skóry w µm</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Alter in Jahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiek w latach</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmMagneticEmpfindlichkeit</name>
     <message>
         <source>Hautoberfläche (Links)</source>
-        <translation type="unfinished"></translation>
+        <translation>Powierzchnia skóry (lewa)</translation>
     </message>
     <message>
         <source>Dermisunterkante (Rechts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolna granica skóry właściwej (prawa)</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::ViewerEvaluations</name>
     <message>
         <source>Hautdicken-Diagramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres grubości skóry</translation>
     </message>
     <message>
         <source>Horizontale Linien auf Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć standardowe linie poziome</translation>
     </message>
     <message>
         <source>Aktuelle horizontale Linien speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżące linie poziome</translation>
     </message>
     <message>
         <source>Strichstaerke</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość linii</translation>
     </message>
 </context>
 <context>
     <name>zep::config::TfrmAbout</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished">Informacje</translation>
+        <translation>Informacje</translation>
     </message>
     <message>
         <source>Hochfrequenz-Hautsonografie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultrasonografia skóry HF</translation>
     </message>
     <message>
         <source>Aufnahme, Verwaltung und
 Auswertung von Hautscans
 
 Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestracja, zarządzanie i
+ocena skanów skóry
+
+Qt %1</translation>
     </message>
     <message>
         <source> &amp;Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Zamknij</translation>
     </message>
 </context>
 <context>
     <name>zep::config::TfrmConfig</name>
     <message>
         <source>Automatische Dateinamen-Generierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne generowanie nazw plików</translation>
     </message>
     <message>
         <source>Messungen automatisch exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie eksportuj pomiary</translation>
     </message>
     <message>
         <source>Auflichtbild automatisch einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie pokazuj obraz dermatoskopowy</translation>
     </message>
     <message>
         <source>Standard Druckvorlage</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy szablon wydruku</translation>
     </message>
     <message>
         <source>Standard-Datenverzeichnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy folder danych:</translation>
     </message>
     <message>
         <source>Digitizer-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta digitalizera:</translation>
     </message>
     <message>
         <source>Scan-Dateiname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku skanu:</translation>
     </message>
     <message>
         <source>Limitiere ScanLoop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogranicz ScanLoop:</translation>
     </message>
     <message>
         <source>Hautdickenerkennung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywanie grubości skóry</translation>
     </message>
     <message>
         <source>inkl. Eintrittsecho</source>
-        <translation type="unfinished"></translation>
+        <translation>z echem wejściowym</translation>
     </message>
     <message>
         <source>Mitte Eintrittsecho</source>
-        <translation type="unfinished"></translation>
+        <translation>środek echa wejściowego</translation>
     </message>
     <message>
         <source>ohne Eintrittsecho</source>
-        <translation type="unfinished"></translation>
+        <translation>bez echa wejściowego</translation>
     </message>
     <message>
         <source>Hautdicke automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość skóry automatycznie</translation>
     </message>
     <message>
         <source>Bidirektionaler Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skan dwukierunkowy</translation>
     </message>
     <message>
         <source>Scans beim Darstellen automatisch filtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie filtruj skany podczas wyświetlania</translation>
     </message>
     <message>
         <source>Aufnahme-Modul</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduł rejestracji</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy styl</translation>
     </message>
     <message>
         <source>Groessenanpassung der Benutzeroberflaeche</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalowanie interfejsu użytkownika</translation>
     </message>
     <message>
         <source>automatisch (gross ab 900 Zeilen)</source>
-        <translation type="unfinished"></translation>
+        <translation>automatycznie (duży od 900 linii)</translation>
     </message>
     <message>
         <source>immer klein</source>
-        <translation type="unfinished"></translation>
+        <translation>zawsze mały</translation>
     </message>
     <message>
         <source>immer gross</source>
-        <translation type="unfinished"></translation>
+        <translation>zawsze duży</translation>
     </message>
     <message>
         <source>Gain und Tiefe direkt anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj bezpośrednio wzmocnienie i głębokość</translation>
     </message>
     <message>
         <source>Selbstdefinierte Labelnamen verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj własnych nazw etykiet</translation>
     </message>
     <message>
         <source>Aufnahmemodul als Vollbild anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj moduł rejestracji na pełnym ekranie</translation>
     </message>
     <message>
         <source>sTGC in Kopfzeile</source>
-        <translation type="unfinished"></translation>
+        <translation>sTGC w nagłówku</translation>
     </message>
     <message>
         <source>Scanidentifizierung einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj identyfikację skanu</translation>
     </message>
     <message>
         <source>Aktuelle Uhrzeit anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj bieżącą godzinę</translation>
     </message>
     <message>
         <source>Auto JPG Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny eksport JPG:</translation>
     </message>
     <message>
         <source>Standard Farbskala:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowa skala kolorów:</translation>
     </message>
     <message>
         <source>Kundenname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa klienta:</translation>
     </message>
     <message>
         <source>Sprache:</source>
-        <translation type="unfinished"></translation>
+        <translation>Język:</translation>
     </message>
     <message>
         <source> Konfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation> Konfiguracja</translation>
     </message>
     <message>
         <source>Verfuegbare Applikatoren</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne aplikatory</translation>
     </message>
     <message>
         <source>Diverse Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Różne ustawienia</translation>
     </message>
     <message>
         <source>Darstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie</translation>
     </message>
     <message>
         <source>Vorh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dost.</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr ser.</translation>
     </message>
     <message>
         <source>Bezeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Lemo LOW / HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>Lemo LOW / HIGH</translation>
     </message>
     <message>
         <source>Seriennummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny:</translation>
     </message>
     <message>
         <source>Bezeichnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Applikatoranschluss:</source>
-        <translation type="unfinished"></translation>
+        <translation>Złącze aplikatora:</translation>
     </message>
     <message>
         <source>Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Bearb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source> Loeschen</source>
-        <translation type="unfinished"></translation>
+        <translation> Usuń</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source> &amp;Abbr.</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Anuluj</translation>
     </message>
     <message>
         <source>Starte mit zuletzt ausgewaehltem Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj z ostatnio wybranym folderem</translation>
     </message>
     <message>
         <source>vorherige Scan-Daten automatisch uebernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>automatycznie przejmuj dane poprzedniego skanu</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
 </context>
 <context>
     <name>zep::handoff::TfrmScanParams</name>
     <message>
         <source> Scan Paramater</source>
-        <translation type="unfinished"></translation>
+        <translation> Parametry skanu</translation>
     </message>
     <message>
         <source>Aktueller Applikator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący aplikator:</translation>
     </message>
     <message>
         <source> Aufnahme &amp;starten</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Rozpocznij rejestrację</translation>
     </message>
     <message>
         <source> &amp;Abbruch</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Anuluj</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmActPicData</name>
     <message>
         <source> Bildinformationen</source>
-        <translation type="unfinished"></translation>
+        <translation> Informacje o obrazie</translation>
     </message>
     <message>
         <source>Untersuchungsdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane badania</translation>
     </message>
     <message>
         <source>Aufnahmedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane rejestracji</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport</translation>
     </message>
     <message>
         <source>Label speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz etykiety</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Audit Trail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka audytu:</translation>
     </message>
     <message>
         <source>Aufnahmedatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data rejestracji:</translation>
     </message>
     <message>
         <source>Tiefe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Głębokość:</translation>
     </message>
     <message>
         <source>Farbtiefe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Głębia kolorów:</translation>
     </message>
     <message>
         <source>Schallkopf:</source>
-        <translation type="unfinished"></translation>
+        <translation>Głowica:</translation>
     </message>
     <message>
         <source>Verstaerkung (Gain):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie (gain):</translation>
     </message>
     <message>
         <source>Punkte pro Zeile (DPL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty na linię (DPL):</translation>
     </message>
     <message>
         <source>Anzahl Zeilen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba linii:</translation>
     </message>
     <message>
         <source>No Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak obrazów</translation>
     </message>
     <message>
         <source>Kamerabild</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz z kamery</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Loeschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmChanger</name>
     <message>
         <source>Bitte geben Sie Ihren Namen ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter your Name:</translation>
     </message>
     <message>
         <source>Abbruch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmKamerabild</name>
     <message>
         <source>Kamerabild</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz z kamery</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmPassword</name>
     <message>
         <source>Passwort-Abfrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapytanie o hasło</translation>
     </message>
     <message>
         <source>Bitte Passwort eingeben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę podać hasło:</translation>
     </message>
     <message>
         <source> &amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Passwort aendern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień hasło</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmScanData</name>
     <message>
         <source>Bilddaten eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź dane obrazu</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku</translation>
     </message>
     <message>
         <source>Kamera-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz z kamery</translation>
     </message>
     <message>
         <source>Bild importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj obraz</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Bild loeschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń obraz</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::ViewerPatient</name>
     <message>
         <source>Kamera/Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera/obrazy</translation>
     </message>
 </context>
 <context>
     <name>zep::report::ReportActions</name>
     <message>
         <source>Druckvorlagen (*.lst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablony wydruku (*.lst)</translation>
     </message>
     <message>
         <source>Druckvorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wydruku</translation>
     </message>
     <message>
         <source>kein Programm zum Bearbeiten gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono programu do edycji</translation>
     </message>
     <message>
         <source>Bericht als PDF speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz raport jako PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>DICOM exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj DICOM</translation>
     </message>
     <message>
         <source>DICOM (*.dcm)</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM (*.dcm)</translation>
     </message>
     <message>
         <source>Drucken (auf Standard-Drucker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj (na drukarce domyślnej)</translation>
     </message>
     <message>
         <source>Als PDF neben dem Scan speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako PDF obok skanu</translation>
     </message>
     <message>
         <source>Als PDF speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako PDF...</translation>
     </message>
     <message>
         <source>Bild exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj obraz...</translation>
     </message>
     <message>
         <source>In die Zwischenablage kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do schowka</translation>
     </message>
     <message>
         <source>DICOM exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj DICOM...</translation>
     </message>
 </context>
 <context>
     <name>zep::report::TfrmExport</name>
     <message>
         <source>Export Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia eksportu</translation>
     </message>
     <message>
         <source>Bild-Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format obrazu</translation>
     </message>
     <message>
         <source>Datei-Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format pliku</translation>
     </message>
     <message>
         <source>mm Balken einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż paski mm</translation>
     </message>
     <message>
         <source>Bild um 90 Grad drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć obraz o 90 stopni</translation>
     </message>
     <message>
         <source>Bildschirmkopie des aktuellen Scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrzut ekranu bieżącego skanu</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>zep::report::TfrmPreviewInfo</name>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Einen Moment bitte...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chwileczkę...</translation>
     </message>
     <message>
         <source>die Druckvorschau wird geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>trwa wczytywanie podglądu wydruku.</translation>
     </message>
 </context>
 <context>
     <name>zep::report::TfrmPrintChoice</name>
     <message>
         <source>Druckoptionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje wydruku</translation>
     </message>
     <message>
         <source> &amp;Vorschau mit Standarddruckvorlage</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Podgląd ze standardowym szablonem</translation>
     </message>
     <message>
         <source>&amp;Vorschau mit Auswahl der Vorlage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd z &amp;wyborem szablonu...</translation>
     </message>
     <message>
         <source>Druckformular-De&amp;signer</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektant &amp;formularzy</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
 </context>
 <context>
     <name>zep::series::SeriesPreviewHost</name>
     <message>
         <source>3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source> Vorschau 3D-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation> Podgląd skanu 3D</translation>
     </message>
 </context>
 <context>
     <name>zep::series::Tfrm3DPreview</name>
     <message>
         <source> Vorschau 3D-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation> Podgląd skanu 3D</translation>
     </message>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>&amp;Automatischer Durchlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatyczne przewijanie</translation>
     </message>
     <message>
         <source> Ausgewaehlte Bilder &amp;oeffnen</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Otwórz wybrane obrazy</translation>
     </message>
     <message>
         <source>C-View</source>
-        <translation type="unfinished"></translation>
+        <translation>C-View</translation>
     </message>
     <message>
         <source> &amp;Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Zamknij</translation>
     </message>
 </context>
 <context>
     <name>zep::series::TfrmCView</name>
     <message>
         <source>C-View</source>
-        <translation type="unfinished"></translation>
+        <translation>C-View</translation>
     </message>
     <message>
         <source>1 ganzer Balken (schwarz od. weiss) = 1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cały pasek (czarny lub biały) = 1 mm</translation>
     </message>
     <message>
         <source>Interpolieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpoluj</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>zep::series::TfrmHautvolume</name>
     <message>
         <source>Automatische Hautvolumenberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne obliczanie objętości skóry</translation>
     </message>
     <message>
         <source>Scan-Nummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer skanu:</translation>
     </message>
     <message>
         <source>Volumen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objętość:</translation>
     </message>
     <message>
         <source>Dichte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość:</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 </TS>

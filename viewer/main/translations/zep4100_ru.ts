@@ -16,38 +16,38 @@
     <name>Kamerabild</name>
     <message>
         <source>TooManyImages</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много изображений</translation>
     </message>
     <message>
         <source>Cam File Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл камеры не найден</translation>
     </message>
     <message>
         <source>Cam file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл камеры не найден</translation>
     </message>
     <message>
         <source>Das Kamera-Programm USB_Kamera konnte nicht gestartet werden.<byte value="xd"/>Bitte versuchen Sie es erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить программу камеры USB_Kamera.<byte value="xd"/>Пожалуйста, попробуйте ещё раз.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Druckvorlagen (*.lst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблоны печати (*.lst)</translation>
     </message>
     <message>
         <source>JPEG-Bilder (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения JPEG (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Bild importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать изображение</translation>
     </message>
     <message>
         <source>Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -84,146 +84,146 @@
     <name>TfrmChild</name>
     <message>
         <source>Hochfrequenz-Ultraschall der Haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокочастотное ультразвуковое исследование кожи</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Точечные рисунки (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Bilder (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>Export erfolgreich.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт выполнен успешно.</translation>
     </message>
     <message>
         <source>Die aktuelle Ansicht wurde erfolgreich<byte value="xd"/>in die Windows-Zwischenablage (Clipboard) uebertragen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий вид успешно<byte value="xd"/>скопирован в буфер обмена Windows.</translation>
     </message>
     <message>
         <source>Standarddruckvorlage existiert nicht, bitte Einstellung anpassen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартный шаблон печати не существует, пожалуйста, измените настройку.</translation>
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Druckvorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр</translation>
     </message>
     <message>
         <source>Druckformular-Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструктор форм печати</translation>
     </message>
     <message>
         <source>Die Druckvorlage %1 kann nicht verwendet werden:<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон печати %1 не может быть использован:<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Der Bericht wurde gespeichert:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт сохранён:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Exportieren, rechte Maustaste kopiert in Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт, правая кнопка мыши копирует в буфер обмена</translation>
     </message>
 </context>
 <context>
     <name>TfrmExport</name>
     <message>
         <source>Rohformat 384x1024 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный формат 384x1024 пикселей</translation>
     </message>
     <message>
         <source>Standardformat 768x1024 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартный формат 768x1024 пикселей</translation>
     </message>
     <message>
         <source>Langformat 1152x1024 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Длинный формат 1152x1024 пикселей</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Точечный рисунок</translation>
     </message>
 </context>
 <context>
     <name>TfrmPassword</name>
     <message>
         <source>Das eingegebene Passwort ist nicht korrekt. Bitte Eingabe wiederholen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённый пароль неверен. Пожалуйста, повторите ввод!</translation>
     </message>
 </context>
 <context>
     <name>TfrmScanData</name>
     <message>
         <source>Pat.-Nr.:</source>
-        <translation type="unfinished"></translation>
+        <translation>№ пациента:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Фамилия:</translation>
     </message>
     <message>
         <source>Vorname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>Geburtstag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата рождения:</translation>
     </message>
     <message>
         <source>Geschlecht:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол:</translation>
     </message>
     <message>
         <source>Untersucher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Исследователь:</translation>
     </message>
     <message>
         <source>Lokalisation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Локализация:</translation>
     </message>
     <message>
         <source>Diagnose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагноз:</translation>
     </message>
     <message>
         <source>Skin Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип кожи:</translation>
     </message>
     <message>
         <source>Infofeld1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Инфополе 1:</translation>
     </message>
     <message>
         <source>Infofeld2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Инфополе 2:</translation>
     </message>
     <message>
         <source>Bemerkungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечания:</translation>
     </message>
 </context>
 <context>
     <name>TfrmScanParams</name>
     <message>
         <source>Es wurde kein Applikator gefunden.<byte value="xd"/>Ueberpruefen Sie die Einstellungen im Hauptmenue<byte value="xd"/>und fuegen Sie gegebenenfalls einen Applikator hinzu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппликатор не найден.<byte value="xd"/>Проверьте настройки в главном меню<byte value="xd"/>и при необходимости добавьте аппликатор.</translation>
     </message>
 </context>
 <context>
     <name>TfrmZoom</name>
     <message>
         <source>Zoom Faktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент масштаба</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -304,775 +304,778 @@
     </message>
     <message>
         <source>Aktiven Ultraschall-Scan speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить активный ультразвуковой скан как...</translation>
     </message>
     <message>
         <source>im angewaehlten Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>в выбранной папке</translation>
     </message>
     <message>
         <source>mit Patientendaten des angewaehlten Scans</source>
-        <translation type="unfinished"></translation>
+        <translation>с данными пациента выбранного скана</translation>
     </message>
     <message>
         <source>mit Patientendaten des angewaehlten Scans im selben Verzeichnis</source>
-        <translation type="unfinished"></translation>
+        <translation>с данными пациента выбранного скана в той же папке</translation>
     </message>
     <message>
         <source>nur Auflichtmikroskopie</source>
-        <translation type="unfinished"></translation>
+        <translation>только дерматоскопия</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::PnlMagnetic</name>
     <message>
         <source>Dichtefaktor (Dermis):</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность (дерма):</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>от</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>до</translation>
     </message>
     <message>
         <source>Empfindlichkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Чувствительность</translation>
     </message>
     <message>
         <source>Links:</source>
-        <translation type="unfinished"></translation>
+        <translation>Слева:</translation>
     </message>
     <message>
         <source>Rechts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Справа:</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Слева</translation>
     </message>
     <message>
         <source>Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Справа</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmDichtefaktorVB</name>
     <message>
         <source>Dichtefaktor (Dermis)</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент плотности (дерма)</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>от</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>до</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmHautanalyse</name>
     <message>
         <source>Hautanalyse</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ кожи</translation>
     </message>
     <message>
         <source>Dicke</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина</translation>
     </message>
     <message>
         <source>Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmHautdicke</name>
     <message>
         <source>Hautdicken Diagramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаграмма толщины кожи</translation>
     </message>
     <message>
         <source>Hautdicke in µm</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина кожи в µm</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Alter in Jahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Возраст в годах</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::TfrmMagneticEmpfindlichkeit</name>
     <message>
         <source>Hautoberfläche (Links)</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверхность кожи (слева)</translation>
     </message>
     <message>
         <source>Dermisunterkante (Rechts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижняя граница дермы (справа)</translation>
     </message>
 </context>
 <context>
     <name>zep::analysis::ViewerEvaluations</name>
     <message>
         <source>Hautdicken-Diagramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаграмма толщины кожи</translation>
     </message>
     <message>
         <source>Horizontale Linien auf Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть горизонтальные линии по умолчанию</translation>
     </message>
     <message>
         <source>Aktuelle horizontale Linien speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущие горизонтальные линии</translation>
     </message>
     <message>
         <source>Strichstaerke</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина линии</translation>
     </message>
 </context>
 <context>
     <name>zep::config::TfrmAbout</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished">Информация</translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Hochfrequenz-Hautsonografie</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЧ-сонография кожи</translation>
     </message>
     <message>
         <source>Aufnahme, Verwaltung und
 Auswertung von Hautscans
 
 Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись, управление и
+анализ сканов кожи
+
+Qt %1</translation>
     </message>
     <message>
         <source> &amp;Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Закрыть</translation>
     </message>
 </context>
 <context>
     <name>zep::config::TfrmConfig</name>
     <message>
         <source>Automatische Dateinamen-Generierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматическое создание имён файлов</translation>
     </message>
     <message>
         <source>Messungen automatisch exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически экспортировать измерения</translation>
     </message>
     <message>
         <source>Auflichtbild automatisch einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически показывать дерматоскопическое изображение</translation>
     </message>
     <message>
         <source>Standard Druckvorlage</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартный шаблон печати</translation>
     </message>
     <message>
         <source>Standard-Datenverzeichnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартная папка данных:</translation>
     </message>
     <message>
         <source>Digitizer-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Плата оцифровки:</translation>
     </message>
     <message>
         <source>Scan-Dateiname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла скана:</translation>
     </message>
     <message>
         <source>Limitiere ScanLoop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничить ScanLoop:</translation>
     </message>
     <message>
         <source>Hautdickenerkennung</source>
-        <translation type="unfinished"></translation>
+        <translation>Определение толщины кожи</translation>
     </message>
     <message>
         <source>inkl. Eintrittsecho</source>
-        <translation type="unfinished"></translation>
+        <translation>вкл. входное эхо</translation>
     </message>
     <message>
         <source>Mitte Eintrittsecho</source>
-        <translation type="unfinished"></translation>
+        <translation>середина входного эха</translation>
     </message>
     <message>
         <source>ohne Eintrittsecho</source>
-        <translation type="unfinished"></translation>
+        <translation>без входного эха</translation>
     </message>
     <message>
         <source>Hautdicke automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина кожи автоматически</translation>
     </message>
     <message>
         <source>Bidirektionaler Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Двунаправленное сканирование</translation>
     </message>
     <message>
         <source>Scans beim Darstellen automatisch filtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически фильтровать сканы при отображении</translation>
     </message>
     <message>
         <source>Aufnahme-Modul</source>
-        <translation type="unfinished"></translation>
+        <translation>Модуль записи</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый стиль</translation>
     </message>
     <message>
         <source>Groessenanpassung der Benutzeroberflaeche</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштабирование интерфейса</translation>
     </message>
     <message>
         <source>automatisch (gross ab 900 Zeilen)</source>
-        <translation type="unfinished"></translation>
+        <translation>автоматически (крупный от 900 строк)</translation>
     </message>
     <message>
         <source>immer klein</source>
-        <translation type="unfinished"></translation>
+        <translation>всегда мелкий</translation>
     </message>
     <message>
         <source>immer gross</source>
-        <translation type="unfinished"></translation>
+        <translation>всегда крупный</translation>
     </message>
     <message>
         <source>Gain und Tiefe direkt anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать усиление и глубину напрямую</translation>
     </message>
     <message>
         <source>Selbstdefinierte Labelnamen verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать собственные названия полей</translation>
     </message>
     <message>
         <source>Aufnahmemodul als Vollbild anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать модуль записи на весь экран</translation>
     </message>
     <message>
         <source>sTGC in Kopfzeile</source>
-        <translation type="unfinished"></translation>
+        <translation>sTGC в заголовке</translation>
     </message>
     <message>
         <source>Scanidentifizierung einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать идентификацию скана</translation>
     </message>
     <message>
         <source>Aktuelle Uhrzeit anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать текущее время</translation>
     </message>
     <message>
         <source>Auto JPG Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоэкспорт JPG:</translation>
     </message>
     <message>
         <source>Standard Farbskala:</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартная цветовая шкала:</translation>
     </message>
     <message>
         <source>Kundenname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя клиента:</translation>
     </message>
     <message>
         <source>Sprache:</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык:</translation>
     </message>
     <message>
         <source> Konfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation> Конфигурация</translation>
     </message>
     <message>
         <source>Verfuegbare Applikatoren</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступные аппликаторы</translation>
     </message>
     <message>
         <source>Diverse Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочие настройки</translation>
     </message>
     <message>
         <source>Darstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображение</translation>
     </message>
     <message>
         <source>Vorh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дост.</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>Сер. №</translation>
     </message>
     <message>
         <source>Bezeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Наименование</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Lemo LOW / HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>Lemo LOW / HIGH</translation>
     </message>
     <message>
         <source>Seriennummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер:</translation>
     </message>
     <message>
         <source>Bezeichnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Наименование:</translation>
     </message>
     <message>
         <source>Applikatoranschluss:</source>
-        <translation type="unfinished"></translation>
+        <translation>Разъём аппликатора:</translation>
     </message>
     <message>
         <source>Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый</translation>
     </message>
     <message>
         <source>Bearb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source> Loeschen</source>
-        <translation type="unfinished"></translation>
+        <translation> Удалить</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source> &amp;Abbr.</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Отмена</translation>
     </message>
     <message>
         <source>Starte mit zuletzt ausgewaehltem Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>Начинать с последней выбранной папки</translation>
     </message>
     <message>
         <source>vorherige Scan-Daten automatisch uebernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>автоматически переносить данные предыдущего скана</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>zep::handoff::TfrmScanParams</name>
     <message>
         <source> Scan Paramater</source>
-        <translation type="unfinished"></translation>
+        <translation> Параметры сканирования</translation>
     </message>
     <message>
         <source>Aktueller Applikator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий аппликатор:</translation>
     </message>
     <message>
         <source> Aufnahme &amp;starten</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Начать запись</translation>
     </message>
     <message>
         <source> &amp;Abbruch</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Отмена</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmActPicData</name>
     <message>
         <source> Bildinformationen</source>
-        <translation type="unfinished"></translation>
+        <translation> Информация об изображении</translation>
     </message>
     <message>
         <source>Untersuchungsdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные исследования</translation>
     </message>
     <message>
         <source>Aufnahmedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные записи</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт</translation>
     </message>
     <message>
         <source>Label speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить подписи</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Audit Trail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал изменений:</translation>
     </message>
     <message>
         <source>Aufnahmedatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата записи:</translation>
     </message>
     <message>
         <source>Tiefe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина:</translation>
     </message>
     <message>
         <source>Farbtiefe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина цвета:</translation>
     </message>
     <message>
         <source>Schallkopf:</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик:</translation>
     </message>
     <message>
         <source>Verstaerkung (Gain):</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление (gain):</translation>
     </message>
     <message>
         <source>Punkte pro Zeile (DPL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Точек на строку (DPL):</translation>
     </message>
     <message>
         <source>Anzahl Zeilen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество строк:</translation>
     </message>
     <message>
         <source>No Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет изображений</translation>
     </message>
     <message>
         <source>Kamerabild</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок камеры</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Loeschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmChanger</name>
     <message>
         <source>Bitte geben Sie Ihren Namen ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter your Name:</translation>
     </message>
     <message>
         <source>Abbruch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmKamerabild</name>
     <message>
         <source>Kamerabild</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок камеры</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmPassword</name>
     <message>
         <source>Passwort-Abfrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос пароля</translation>
     </message>
     <message>
         <source>Bitte Passwort eingeben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, введите пароль:</translation>
     </message>
     <message>
         <source> &amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Passwort aendern</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить пароль</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::TfrmScanData</name>
     <message>
         <source>Bilddaten eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод данных изображения</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>Kamera-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок камеры</translation>
     </message>
     <message>
         <source>Bild importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт снимка</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Bild loeschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить изображение</translation>
     </message>
 </context>
 <context>
     <name>zep::patient::ViewerPatient</name>
     <message>
         <source>Kamera/Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера/изображения</translation>
     </message>
 </context>
 <context>
     <name>zep::report::ReportActions</name>
     <message>
         <source>Druckvorlagen (*.lst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблоны печати (*.lst)</translation>
     </message>
     <message>
         <source>Druckvorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр</translation>
     </message>
     <message>
         <source>kein Programm zum Bearbeiten gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>не найдена программа для редактирования</translation>
     </message>
     <message>
         <source>Bericht als PDF speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить отчёт в PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>DICOM exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт DICOM</translation>
     </message>
     <message>
         <source>DICOM (*.dcm)</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM (*.dcm)</translation>
     </message>
     <message>
         <source>Drucken (auf Standard-Drucker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать (на принтер по умолчанию)</translation>
     </message>
     <message>
         <source>Als PDF neben dem Scan speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в PDF рядом со сканом</translation>
     </message>
     <message>
         <source>Als PDF speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в PDF...</translation>
     </message>
     <message>
         <source>Bild exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт изображения...</translation>
     </message>
     <message>
         <source>In die Zwischenablage kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>DICOM exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт DICOM...</translation>
     </message>
 </context>
 <context>
     <name>zep::report::TfrmExport</name>
     <message>
         <source>Export Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки экспорта</translation>
     </message>
     <message>
         <source>Bild-Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат изображения</translation>
     </message>
     <message>
         <source>Datei-Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат файла</translation>
     </message>
     <message>
         <source>mm Balken einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать шкалы mm</translation>
     </message>
     <message>
         <source>Bild um 90 Grad drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть изображение на 90 градусов</translation>
     </message>
     <message>
         <source>Bildschirmkopie des aktuellen Scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок экрана текущего скана</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>zep::report::TfrmPreviewInfo</name>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание</translation>
     </message>
     <message>
         <source>Einen Moment bitte...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите, пожалуйста...</translation>
     </message>
     <message>
         <source>die Druckvorschau wird geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>загружается предварительный просмотр.</translation>
     </message>
 </context>
 <context>
     <name>zep::report::TfrmPrintChoice</name>
     <message>
         <source>Druckoptionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры печати</translation>
     </message>
     <message>
         <source> &amp;Vorschau mit Standarddruckvorlage</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Просмотр со стандартным шаблоном</translation>
     </message>
     <message>
         <source>&amp;Vorschau mit Auswahl der Vorlage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр с &amp;выбором шаблона...</translation>
     </message>
     <message>
         <source>Druckformular-De&amp;signer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Конструктор форм</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 <context>
     <name>zep::series::SeriesPreviewHost</name>
     <message>
         <source>3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source> Vorschau 3D-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation> Предпросмотр 3D-скана</translation>
     </message>
 </context>
 <context>
     <name>zep::series::Tfrm3DPreview</name>
     <message>
         <source> Vorschau 3D-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation> Предпросмотр 3D-скана</translation>
     </message>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>&amp;Automatischer Durchlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Автоматический просмотр</translation>
     </message>
     <message>
         <source> Ausgewaehlte Bilder &amp;oeffnen</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Открыть выбранные изображения</translation>
     </message>
     <message>
         <source>C-View</source>
-        <translation type="unfinished"></translation>
+        <translation>C-View</translation>
     </message>
     <message>
         <source> &amp;Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Закрыть</translation>
     </message>
 </context>
 <context>
     <name>zep::series::TfrmCView</name>
     <message>
         <source>C-View</source>
-        <translation type="unfinished"></translation>
+        <translation>C-View</translation>
     </message>
     <message>
         <source>1 ganzer Balken (schwarz od. weiss) = 1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>1 целая полоса (чёрная или белая) = 1 mm</translation>
     </message>
     <message>
         <source>Interpolieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерполировать</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>zep::series::TfrmHautvolume</name>
     <message>
         <source>Automatische Hautvolumenberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматический расчёт объёма кожи</translation>
     </message>
     <message>
         <source>Scan-Nummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер скана:</translation>
     </message>
     <message>
         <source>Volumen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём:</translation>
     </message>
     <message>
         <source>Dichte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность:</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 </TS>
