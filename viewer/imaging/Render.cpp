@@ -5,11 +5,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRunnable>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 namespace zep::imaging {
 namespace {
@@ -45,22 +47,37 @@ std::array<std::uint8_t, 256> MagnitudeTable() {
 #define ZEP_TABLE_LOOPS
 #endif
 
-// The large pictures are drawn line by line, each line from the samples alone, so two bands of
-// lines are drawn at once on two cores: a change of display mode waits on this.
+// The pictures are drawn line by line, each line from the samples alone, so a second core can
+// draw bands of lines at the same time: a change of display mode waits on this. The bands are
+// shared out as they come; a helper that has not started by the time this thread has drawn
+// every band is taken back, so a busy machine never makes the picture wait for a thread.
 template <typename Draw>
-void InTwoBands(const Draw& draw) {
-  constexpr int half = kLines / 2;
-  if (std::thread::hardware_concurrency() >= 2) {
-    try {
-      std::thread upper([&draw] { draw(half, kLines); });
-      draw(0, half);
-      upper.join();
-      return;
-    } catch (const std::system_error&) {
-      // No thread to be had: one band after the other.
-    }
+void InBands(const Draw& draw) {
+  constexpr int kBands = 16;
+  constexpr int kLinesPerBand = kLines / kBands;
+  static_assert(kLinesPerBand * kBands == kLines);
+  std::atomic<int> next{0};
+  const auto work = [&] {
+    for (int band = next.fetch_add(1); band < kBands; band = next.fetch_add(1))
+      draw(band * kLinesPerBand, (band + 1) * kLinesPerBand);
+  };
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  if (pool.maxThreadCount() < 2) {
+    work();
+    return;
   }
-  draw(0, kLines);
+  QSemaphore finished;
+  QRunnable* helper = QRunnable::create([&] {
+    work();
+    finished.release();
+  });
+  pool.start(helper);
+  work();
+  if (pool.tryTake(helper)) {
+    delete helper;
+    return;
+  }
+  finished.acquire();
 }
 
 }  // namespace
@@ -99,7 +116,7 @@ void RenderSingle(const std::uint8_t* samples, bool magnitudeRule, int colourSca
   PrepareTarget(target, kSamplesPerLine, kLines);
   const auto lut = RuleTable(tables.Scale8(colourScale), magnitudeRule);
   const Rows rows(target);
-  InTwoBands([&](int begin, int end) { DrawSingleLines(samples, lut, rows, begin, end); });
+  InBands([&](int begin, int end) { DrawSingleLines(samples, lut, rows, begin, end); });
 }
 
 namespace {
@@ -145,7 +162,7 @@ void RenderDouble(const std::uint8_t* samples, int colourScale, QImage& target, 
   for (int sum = 0; sum < 255; ++sum) bySum[sum] = scale[2 * AverageHalfEven(sum, 0)];
   const auto mag = MagnitudeTable();
   const Rows rows(target);
-  InTwoBands([&](int begin, int end) { DrawDoubleLines(samples, bySum, mag, rows, begin, end); });
+  InBands([&](int begin, int end) { DrawDoubleLines(samples, bySum, mag, rows, begin, end); });
 }
 
 namespace {
@@ -305,7 +322,7 @@ void RenderQuad(const std::uint8_t* samples, int colourScale, QImage& target, co
   const QuadColours colours(tables.Scale8(colourScale));
   const auto mag = MagnitudeTable();
   const Rows rows(target);
-  InTwoBands([&](int begin, int end) { DrawQuadLines(samples, mag, colours, rows, begin, end); });
+  InBands([&](int begin, int end) { DrawQuadLines(samples, mag, colours, rows, begin, end); });
 }
 
 void RenderThumbnail(const std::uint8_t* samples, int colourScale, QImage& target, const ColourTables& tables) {
