@@ -269,10 +269,14 @@ TEST_F(SeriesTest, AnyStatedSliceCountOpensWhatIsThereAndSaysWhatIsMissing) {
       {"256", 10, 256, held10Of256},
       {"1", 10, 1, {}},
   };
+  const QString complete = Phantom("3d4", 10, "complete");
+  const TFileInfo listed = FileInfoFor(complete);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.count) + " " + std::to_string(c.slicesInFile));
-    const QString path = Phantom("3d4", 10, QString("n%1_%2").arg(c.count).arg(c.slicesInFile));
-    const TFileInfo info = FileInfoFor(path);
+    const QString path = dir.filePath("cut.3d4");
+    ASSERT_TRUE(QFile::copy(complete, path));
+    TFileInfo info = listed;
+    info.FileName = path;
     SetSliceCountSlot(path, c.count);
     ASSERT_TRUE(QFile::resize(path, layout::SeriesFileSize(c.slicesInFile)));
     dialogs.calls.clear();
