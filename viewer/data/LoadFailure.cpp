@@ -26,17 +26,11 @@ QString FileProblem(QFile& file, qint64 needed) {
   return {};
 }
 
-// The series loader's decision on the SliceCount slot, in words.
+// The series loader's decision on the SliceCount slot and the slices after the header, in words.
 QString SliceCountProblem(QFile& file) {
   const SlotReader head(ReadAt(file, 0, L::kSlices), 0);
-  const std::optional<int> count = head.Int(L::kSliceCount);
-  if (!count || *count < 1)
-    return QStringLiteral("the series holds no slices (SliceCount \"%1\")").arg(head.Text(L::kSliceCount));
-  if (*count > T3DPicInfo::kMaxSlices)
-    return QStringLiteral("the series claims %1 slices, more than any series holds (%2)")
-        .arg(*count)
-        .arg(T3DPicInfo::kMaxSlices);
-  return {};
+  if (T3DPicInfo::SlicesToLoad(head.Int(L::kSliceCount).value_or(0), file.size()) >= 1) return {};
+  return QStringLiteral("the series holds no slices (SliceCount \"%1\")").arg(head.Text(L::kSliceCount));
 }
 
 }  // namespace

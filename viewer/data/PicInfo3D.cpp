@@ -21,9 +21,20 @@ namespace O = layout::old;
 
 T3DPicInfo::T3DPicInfo() { Clear(); }
 
+qint64 T3DPicInfo::WholeSlicesIn(qint64 fileSize) {
+  return std::max<qint64>(fileSize - L::kSlices, 0) / static_cast<qint64>(kSliceBytes);
+}
+
+int T3DPicInfo::SlicesToLoad(int statedCount, qint64 fileSize) {
+  // Without a count the file itself says how many slices the acquisition got to write.
+  const qint64 n = statedCount > 0 ? statedCount : WholeSlicesIn(fileSize);
+  return static_cast<int>(std::min<qint64>(n, kMaxSlices));
+}
+
 void T3DPicInfo::Clear() {
   ClearHeader();
   SetSliceCount(0);
+  StatedSliceCount = 0;
   SliceSpacing = 0;
 }
 
@@ -71,11 +82,14 @@ bool T3DPicInfo::ReadSeriesFile(const TFileInfo& info) {
   SetSampleRate(head.Float(L::kSampleRate).value_or(0.0));
   // Unlike the scan file's, the series' sound speed is not read again with the comma.
   SoundSpeed = ParseFloat(head.Text(L::kSoundSpeed), SystemDecimalSeparator()).value_or(1580.0);
-  // Every picture of a series starts from its first slice: a series without one (a count of
-  // 0, below 0 or no number) has nothing to show and is as unreadable as a damaged file.
-  if (!SetSliceCount(head.Int(L::kSliceCount).value_or(0)) || SliceCount < 1) return false;
+  StatedSliceCount = std::max(head.Int(L::kSliceCount).value_or(0), 0);
+  // Every picture of a series starts from its first slice: a series without one (no count and
+  // not one whole slice in the file) has nothing to show and is as unreadable as a damaged file.
+  const int n = SlicesToLoad(StatedSliceCount, file.size());
+  if (n < 1 || !SetSliceCount(n)) return false;
   SliceSpacing = head.Float(L::kSliceSpacing).value_or(0.0);
-  // A file shorter than its slots say is no error: the slices beyond its end stay 127.
+  // A file shorter than its slots say is no error: the slices beyond its end stay 127. The
+  // read stops at the end of the file and at the end of Slices, whichever comes first.
   if (!Slices.empty() && file.seek(L::kSlices)) {
     const qint64 got = file.read(reinterpret_cast<char*>(Slices.data()), static_cast<qint64>(Slices.size()));
     if (got < 0) return false;

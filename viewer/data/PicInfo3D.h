@@ -20,13 +20,23 @@ namespace zep {
 class T3DPicInfo : public ScanHeader {
  public:
   static constexpr std::size_t kSliceBytes = layout::kSampleBytes;
-  // More slices than any series holds would only exhaust the memory: a load then fails as it
-  // would when the memory cannot be had.
+  // The most slices a series is given: more than any series holds would only exhaust the
+  // memory, so a header that states more loads its first kMaxSlices.
   static constexpr int kMaxSlices = 256;
+
+  // The whole slices a ".3d4" file of this size holds after its header.
+  static qint64 WholeSlicesIn(qint64 fileSize);
+  // How many slices a ".3d4" file is loaded with: the count its header states, at most
+  // kMaxSlices; with no count stated (0 or less), the whole slices it holds, at most kMaxSlices.
+  // 0: nothing to load.
+  static int SlicesToLoad(int statedCount, qint64 fileSize);
 
   T3DPicInfo();  // Create: constructs and clears
 
   int SliceCount = 0;
+  // The count the SliceCount slot of a ".3d4" file states, 0 when it states none (0, below 0,
+  // no number); SliceCount is what was loaded. 0 for every other series.
+  int StatedSliceCount = 0;
   double SliceSpacing = 0;  // millimetres
   std::vector<std::uint8_t> Slices;
 
@@ -44,8 +54,9 @@ class T3DPicInfo : public ScanHeader {
   void AllocOldSeries(int sliceClass);
   void SetSampleRate(double megahertz);
 
-  // After a successful load the series holds at least one slice; a ".3d4" file whose
-  // SliceCount is not 1 … kMaxSlices does not load.
+  // After a successful load the series holds at least one slice (SlicesToLoad for a ".3d4"
+  // file); a ".3d4" file that states no count and holds no whole slice does not load. Nothing
+  // is read past the end of the file.
   bool LoadSeries(const TFileInfo& info, bool firstSliceOnly = false);
   // A new ".3d4" file in dataFolder (stem + ".3d4", or the clock's date and time).
   QString CreateSeriesFile(const Clock& clock, const QString& dataFolder, const std::optional<QString>& stem);

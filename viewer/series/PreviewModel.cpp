@@ -42,8 +42,8 @@ std::unique_ptr<PreviewModel> PreviewModel::Open(const TFileInfo& info, int colo
   T3DPicInfo series;
   if (!series.LoadSeries(info, false)) return nullptr;
   const qint64 size = QFileInfo(info.FileName).size();
-  const QString missing = MissingSlicesText(SlicesInFile(series, size), series.SliceCount);
-  if (!missing.isEmpty()) dialogs.Information(missing);
+  const QString notes = OpeningNotes(series, size);
+  if (!notes.isEmpty()) dialogs.Information(notes);
   return std::make_unique<PreviewModel>(std::move(series), colourScale, tables, dialogs);
 }
 

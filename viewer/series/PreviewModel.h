@@ -37,7 +37,8 @@ class PreviewModel : public QObject {
   ~PreviewModel() override;
 
   // Opens the series of a scan-list row: LoadSeries (which reports its own failure); a file
-  // that holds fewer slices than its header says opens with what is there and a note.
+  // that holds fewer slices than its header says, more than the preview shows or no count at
+  // all opens with what is there and a note (OpeningNotes).
   static std::unique_ptr<PreviewModel> Open(const TFileInfo& info, int colourScale,
                                             const imaging::ColourTables& tables, IDialogs& dialogs);
 

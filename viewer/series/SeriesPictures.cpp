@@ -5,7 +5,9 @@
 #include "viewer/imaging/RowPreview.h"
 #include "viewer/imaging/SeriesRender.h"
 
+#include <QStringList>
 #include <algorithm>
+#include <climits>
 #include <thread>
 
 namespace zep::series {
@@ -152,8 +154,7 @@ TPicInfo SliceRecord(const T3DPicInfo& series, int slice) {
 
 int SlicesInFile(const T3DPicInfo& series, qint64 fileSize) {
   if (series.TypeCode != ScanType::Series) return series.SliceCount;
-  const qint64 bytes = std::max<qint64>(fileSize - layout::kSlices, 0);
-  return static_cast<int>(std::min<qint64>(bytes / static_cast<qint64>(T3DPicInfo::kSliceBytes), series.SliceCount));
+  return static_cast<int>(std::min<qint64>(T3DPicInfo::WholeSlicesIn(fileSize), series.SliceCount));
 }
 
 QString MissingSlicesText(int held, int sliceCount) {
@@ -162,6 +163,39 @@ QString MissingSlicesText(int held, int sliceCount) {
                         "Die fehlenden Schichten werden leer angezeigt.")
       .arg(held)
       .arg(sliceCount);
+}
+
+QString TooManySlicesText(int shown, int sliceCount) {
+  if (shown >= sliceCount) return {};
+  return QStringLiteral("Es werden nur die ersten %1 von %2 Schichten des 3D-Scans angezeigt.\r"
+                        "Die Vorschau zeigt hoechstens %1 Schichten.")
+      .arg(shown)
+      .arg(sliceCount);
+}
+
+QString NoSliceCountText(int shown) {
+  return QStringLiteral("Die Datei gibt die Anzahl der Schichten des 3D-Scans nicht an.\r"
+                        "Angezeigt werden die vollstaendigen Schichten, die sie enthaelt: %1.")
+      .arg(shown);
+}
+
+QString OpeningNotes(const T3DPicInfo& series, qint64 fileSize) {
+  if (series.TypeCode != ScanType::Series) return {};
+  QStringList notes;
+  if (series.StatedSliceCount < 1) {
+    // Loaded with the whole slices of the file: nothing of them is missing, but there may be
+    // more than the preview shows.
+    notes << NoSliceCountText(series.SliceCount);
+    const qint64 whole = T3DPicInfo::WholeSlicesIn(fileSize);
+    notes << TooManySlicesText(series.SliceCount, static_cast<int>(std::min<qint64>(whole, INT_MAX)));
+  } else {
+    // Against what the header states: a file short of the shown slices lacks the rest as well.
+    const int held = SlicesInFile(series, fileSize);
+    if (held < series.SliceCount) notes << MissingSlicesText(held, series.StatedSliceCount);
+    notes << TooManySlicesText(series.SliceCount, series.StatedSliceCount);
+  }
+  notes.removeAll(QString());
+  return notes.join(QLatin1Char('\r'));
 }
 
 }  // namespace zep::series

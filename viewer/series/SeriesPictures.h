@@ -72,11 +72,20 @@ int CViewWidth(int sliceCount, double spacingMm);
 // ".3d4" series, the series' header, its sample rate set again by the scan record's rule.
 TPicInfo SliceRecord(const T3DPicInfo& series, int slice);
 
-// How many whole slices the file of a ".3d4" series holds (old series are recognised only at
-// their full size, so they hold all of theirs).
+// How many of its SliceCount slices the file of a ".3d4" series holds whole (old series are
+// recognised only at their full size, so they hold all of theirs).
 int SlicesInFile(const T3DPicInfo& series, qint64 fileSize);
 // The note for a series file that holds fewer slices than its header says; empty when it is
 // complete.
 QString MissingSlicesText(int held, int sliceCount);
+// The note for a series of more slices than the preview shows (its first `shown`); empty when
+// all are shown.
+QString TooManySlicesText(int shown, int sliceCount);
+// The note for a series file whose header states no slice count: the `shown` whole slices it
+// holds are shown.
+QString NoSliceCountText(int shown);
+// What the preview says on opening a loaded series whose file has this size: the notes above
+// that apply, in one message (lines separated by "\r"); empty for a complete series.
+QString OpeningNotes(const T3DPicInfo& series, qint64 fileSize);
 
 }  // namespace zep::series

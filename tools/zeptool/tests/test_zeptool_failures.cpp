@@ -1,6 +1,6 @@
 // zeptool on files it cannot use: each failure ends with status 1 and a message that names the
-// file and says why; FIFOs beside a scan are never opened; a series without slices is refused
-// before anything reads a slice.
+// file and says why; FIFOs beside a scan are never opened; a series without a slice count
+// opens the slices it holds.
 #include "testing/FifoWatch.h"
 #include "testing/ZeptoolRun.h"
 
@@ -87,25 +87,37 @@ TEST_F(ZeptoolFailureTest, AFifoBesideAScanIsNeverOpened) {
   EXPECT_EQ(QJsonDocument::fromJson(info.out).object().value("Name").toString(), QStringLiteral("Kopf"));
 }
 
-TEST_F(ZeptoolFailureTest, ASeriesWithoutSlicesIsRefusedByEveryCommand) {
+TEST_F(ZeptoolFailureTest, ASeriesWithoutACountOrWithTooLargeAOneOpensWhatItHolds) {
+  // A ".3d4" file is a series only at its full size, so it always holds whole slices: without a
+  // count those are read, above 256 the first 256 (the rest of them empty).
   const QString series = Phantom("z.3d4", "3d4");
   const QString out = Path("out.png");
   const QList<QStringList> commands = {{"preview", series, "-o", out},
                                        {"render-series", series, "--slice", "0", "-o", out},
-                                       {"cview", series, "--depth", "10", "-o", out},
-                                       {"info", series}};
-  for (const char* count : {"0", "-3", "", "zehn"}) {
-    WriteSlot(series, 4359, count);
+                                       {"cview", series, "--depth", "10", "-o", out}};
+  const struct Case {
+    const char* count;
+    int sliceCount;
+  } cases[] = {{"0", 10}, {"-3", 10}, {"", 10}, {"zehn", 10}, {"300", 256}, {"10", 10}};
+  for (const Case& c : cases) {
+    WriteSlot(series, 4359, c.count);
     for (const QStringList& args : commands) {
-      SCOPED_TRACE((QString::fromLatin1(count) + " " + args.front()).toStdString());
-      ExpectFailure(Zeptool(args), series,
-                    QStringLiteral("the series holds no slices (SliceCount \"%1\")").arg(QString::fromLatin1(count)));
-      EXPECT_FALSE(QFileInfo::exists(out));
+      SCOPED_TRACE((QString::fromLatin1(c.count) + " " + args.front()).toStdString());
+      const ToolRun run = Zeptool(args);
+      EXPECT_EQ(run.status, 0) << run.err.toStdString();
+      EXPECT_TRUE(QFileInfo::exists(out));
+      QFile::remove(out);
     }
+    const ToolRun info = Zeptool({"info", series});
+    ASSERT_EQ(info.status, 0) << info.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(info.out).object().value("SliceCount").toInt(), c.sliceCount) << c.count;
+    // Past the last slice there is none (--slice takes 0 … 29).
+    if (c.sliceCount >= 30) continue;
+    const QString past = QString::number(c.sliceCount);
+    ExpectFailure(Zeptool({"render-series", series, "--slice", past, "-o", out}), series,
+                  QStringLiteral("the series holds %1 slices").arg(c.sliceCount));
+    EXPECT_FALSE(QFileInfo::exists(out));
   }
-  // The same file with its slices is fine again.
-  WriteSlot(series, 4359, "10");
-  for (const QStringList& args : commands) EXPECT_EQ(Zeptool(args).status, 0) << args.front().toStdString();
 }
 
 TEST_F(ZeptoolFailureTest, AFileWithoutReadPermissionIsNamedWithTheReason) {

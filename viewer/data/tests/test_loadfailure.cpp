@@ -66,20 +66,24 @@ TEST_F(LoadFailureTest, WhatStandsAgainstAScanFile) {
 }
 
 TEST_F(LoadFailureTest, ASeriesWithoutSlicesSaysSo) {
+  // The header alone, or less than one whole slice after it, and no count: nothing to show.
   const struct Case {
     const char* count;
+    qint64 after;  // bytes after the header
     const char* why;
   } cases[] = {
-      {"0", "the series holds no slices (SliceCount \"0\")"},
-      {"", "the series holds no slices (SliceCount \"\")"},
-      {"-4", "the series holds no slices (SliceCount \"-4\")"},
-      {"zehn", "the series holds no slices (SliceCount \"zehn\")"},
-      {"257", "the series claims 257 slices, more than any series holds (256)"},
+      {"0", 0, "the series holds no slices (SliceCount \"0\")"},
+      {"", 0, "the series holds no slices (SliceCount \"\")"},
+      {"-4", 393215, "the series holds no slices (SliceCount \"-4\")"},
+      {"zehn", 1, "the series holds no slices (SliceCount \"zehn\")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
-    const TFileInfo info = SeriesWithCount(QString::fromLatin1(c.count)).Save(Path("s.3d4"));
-    ASSERT_EQ(info.Type, ScanType::Series);
+    FileImage f(layout::kSlices + c.after);
+    f.Text(4359, 255, QString::fromLatin1(c.count));
+    const QString path = Path("s.3d4");
+    f.Save(path);
+    const TFileInfo info = Listed(path, ScanType::Series, static_cast<std::uint32_t>(layout::kSlices + c.after));
     T3DPicInfo series;
     EXPECT_FALSE(series.LoadSeries(info));
     EXPECT_EQ(data::WhyNotLoaded(info), QString::fromLatin1(c.why));
@@ -87,11 +91,15 @@ TEST_F(LoadFailureTest, ASeriesWithoutSlicesSaysSo) {
 }
 
 TEST_F(LoadFailureTest, NothingParticularAgainstAFileThatLoads) {
-  // Asked about a file that is fine, the answer is the general one.
-  const TFileInfo info = SeriesWithCount(QStringLiteral("10")).Save(Path("s.3d4"));
-  T3DPicInfo series;
-  ASSERT_TRUE(series.LoadSeries(info));
-  EXPECT_EQ(data::WhyNotLoaded(info), QStringLiteral("could not be read to its end"));
+  // Asked about a file that is fine, the answer is the general one: a count within 1 … 256,
+  // one above (its first 256 slices load) and none (its 10 whole slices load).
+  for (const char* count : {"10", "257", "0", "zehn"}) {
+    SCOPED_TRACE(count);
+    const TFileInfo info = SeriesWithCount(QString::fromLatin1(count)).Save(Path("s.3d4"));
+    T3DPicInfo series;
+    ASSERT_TRUE(series.LoadSeries(info));
+    EXPECT_EQ(data::WhyNotLoaded(info), QStringLiteral("could not be read to its end"));
+  }
 }
 
 TEST_F(LoadFailureTest, WhatStandsAgainstAnXCompanion) {

@@ -6,6 +6,7 @@
 #include "common/Dialogs.h"
 #include "testing/FakeDialogs.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -149,26 +150,81 @@ TEST_F(SeriesTest, LoadsASeriesFile) {
 }
 
 TEST_F(SeriesTest, SliceCountSlotDecidesWhatIsRead) {
+  // The file holds 10 slices.
   struct Case {
     const char* count;
-    int sliceCount;
+    int stated;      // StatedSliceCount
+    int sliceCount;  // what is loaded
     int lastFilled;  // slices up to here hold file data, the rest 127
-    bool ok;
-  } cases[] = {{"10", 10, 10, true},  {"12", 12, 10, true}, {"3", 3, 3, true},
-               {"1", 1, 1, true},    {"256", 256, 10, true},
-               // A series without slices has nothing to show: it does not load.
-               {"0", 0, 0, false},   {"", 0, 0, false},    {"zehn", 0, 0, false}, {"-4", 0, 0, false},
-               {"257", 0, 0, false}, {"100000", 0, 0, false}};
+  } cases[] = {{"10", 10, 10, 10},  {"12", 12, 12, 10}, {"3", 3, 3, 3}, {"1", 1, 1, 1}, {"256", 256, 256, 10},
+               // No count stated: the whole slices of the file.
+               {"0", 0, 10, 10},    {"", 0, 10, 10},    {"zehn", 0, 10, 10}, {"-4", 0, 10, 10},
+               // More than a series is given: the first 256.
+               {"257", 257, 256, 10}, {"100000", 100000, 256, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     dialogs.calls.clear();
     T3DPicInfo s;
-    EXPECT_EQ(s.LoadSeries(Save(Series(10, QString::fromLatin1(c.count)), QStringLiteral("s.3d4"))), c.ok);
+    EXPECT_TRUE(s.LoadSeries(Save(Series(10, QString::fromLatin1(c.count)), QStringLiteral("s.3d4"))));
+    EXPECT_EQ(s.StatedSliceCount, c.stated);
     EXPECT_EQ(s.SliceCount, c.sliceCount);
     ASSERT_EQ(s.Slices.size(), size_t(c.sliceCount) * kSlice);
     for (int k = 0; k < c.sliceCount; ++k) EXPECT_EQ(s.Sample(k, 5, 5), k < c.lastFilled ? k + 1 : 127);
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_FALSE(s.FileName.isEmpty());
+  }
+}
+
+TEST_F(SeriesTest, WhatTheFileHoldsDecidesWhenTheCountIsMissingOrTooLarge) {
+  // Each file is written with `written` slices (slice k holds k + 1), then `extra` bytes, then
+  // made `sparseTo` slices long with zero bytes (a sparse file: 257 slices are 100 MB). It is
+  // listed as the complete series of 10 slices it was.
+  struct Case {
+    const char* count;
+    int written;
+    qint64 extra;
+    int sparseTo;    // 0: not extended
+    bool ok;
+    int sliceCount;
+    int zeroUpTo;    // slices written … zeroUpTo − 1 hold the zero bytes of the file; the rest 127
+  } cases[] = {
+      {"0", 0, 0, 0, false, 0, 0},            // the header alone: nothing to show
+      {"0", 0, 393215, 0, false, 0, 0},       // not one whole slice
+      {"0", 2, 0, 0, true, 2, 2},
+      {"", 2, 1000, 0, true, 2, 2},           // the part of a third slice is not a slice
+      {"0", 1, 0, 300, true, 256, 256},       // no count, more slices than a series is given
+      {"300", 3, 0, 0, true, 256, 3},         // the slices the file lacks stay 127
+      {"300", 1, 0, 257, true, 256, 256},     // the first 256 of the file, the 257th is not read
+      {"256", 2, 0, 0, true, 256, 2},
+      {"1", 2, 0, 0, true, 1, 1},             // one slice read of the two there
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.count) + " " + std::to_string(c.written) + "+" + std::to_string(c.extra) + " to " +
+                 std::to_string(c.sparseTo));
+    dialogs.calls.clear();
+    FileImage f = Series(c.written, QString::fromLatin1(c.count));
+    f.bytes.append(QByteArray(c.extra, '\x05'));
+    const QString path = dir.filePath(QStringLiteral("s.3d4"));
+    TFileInfo info = f.Save(path);
+    if (c.sparseTo > 0) {
+      ASSERT_TRUE(QFile::resize(path, L::SeriesFileSize(c.sparseTo)));
+    }
+    info.Type = ScanType::Series;
+    info.FileSize = static_cast<std::uint32_t>(L::SeriesFileSize(10));
+    T3DPicInfo s;
+    EXPECT_EQ(s.LoadSeries(info), c.ok);
     EXPECT_EQ(dialogs.Texts(), c.ok ? QStringList() : QStringList{kLoadError});
     EXPECT_EQ(s.FileName.isEmpty(), !c.ok);
+    EXPECT_EQ(s.SliceCount, c.sliceCount);
+    // Never more room than 256 slices, and room for every slice counted.
+    ASSERT_EQ(s.Slices.size(), size_t(c.sliceCount) * kSlice);
+    int wrong = 0;
+    for (int k = 0; k < c.sliceCount; ++k) {
+      const int expected = k < c.written ? k + 1 : k < c.zeroUpTo ? 0 : 127;
+      wrong += s.Sample(k, 0, 0) != expected;
+      wrong += s.Sample(k, 383, 1023) != expected;
+    }
+    EXPECT_EQ(wrong, 0);
   }
 }
 

@@ -231,15 +231,79 @@ TEST_F(SeriesTest, ShortSeriesOpensWhatIsThereAndSaysWhatIsMissing) {
                           [](std::uint8_t v) { return v == 127; }));
 }
 
-TEST_F(SeriesTest, SliceCountOutsideOneTo256OpensNoPreview) {
-  for (const char* count : {"0", "257", "-3", "abc"}) {
-    const QString path = Phantom("3d4", 10, QString("bad") + count);
-    SetSliceCountSlot(path, count);
+TEST_F(SeriesTest, AnyStatedSliceCountOpensWhatIsThereAndSaysWhatIsMissing) {
+  const QString noCount2 =
+      "Die Datei gibt die Anzahl der Schichten des 3D-Scans nicht an.\r"
+      "Angezeigt werden die vollstaendigen Schichten, die sie enthaelt: 2.";
+  const QString noCount10 =
+      "Die Datei gibt die Anzahl der Schichten des 3D-Scans nicht an.\r"
+      "Angezeigt werden die vollstaendigen Schichten, die sie enthaelt: 10.";
+  const QString noCount256 =
+      "Die Datei gibt die Anzahl der Schichten des 3D-Scans nicht an.\r"
+      "Angezeigt werden die vollstaendigen Schichten, die sie enthaelt: 256.";
+  const QString only256Of300 =
+      "Es werden nur die ersten 256 von 300 Schichten des 3D-Scans angezeigt.\r"
+      "Die Vorschau zeigt hoechstens 256 Schichten.";
+  const QString only256Of257 =
+      "Es werden nur die ersten 256 von 257 Schichten des 3D-Scans angezeigt.\r"
+      "Die Vorschau zeigt hoechstens 256 Schichten.";
+  const QString held3Of300 =
+      "Die Datei enthaelt nur 3 von 300 Schichten des 3D-Scans.\r"
+      "Die fehlenden Schichten werden leer angezeigt.";
+  const QString held10Of256 =
+      "Die Datei enthaelt nur 10 von 256 Schichten des 3D-Scans.\r"
+      "Die fehlenden Schichten werden leer angezeigt.";
+  // A phantom of 10 slices, listed as such, then cut to or made sparse up to `slicesInFile`.
+  const struct Case {
+    const char* count;
+    int slicesInFile;
+    int sliceCount;  // 0: no preview
+    QString note;
+  } cases[] = {
+      {"0", 0, 0, {}},
+      {"0", 2, 2, noCount2},
+      {"-3", 10, 10, noCount10},
+      {"abc", 257, 256, noCount256 + "\r" + only256Of257},
+      {"300", 3, 256, held3Of300 + "\r" + only256Of300},
+      {"300", 300, 256, only256Of300},
+      {"256", 10, 256, held10Of256},
+      {"1", 10, 1, {}},
+  };
+  const QString complete = Phantom("3d4", 10, "complete");
+  const TFileInfo listed = FileInfoFor(complete);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.count) + " " + std::to_string(c.slicesInFile));
+    const QString path = dir.filePath("cut.3d4");
+    ASSERT_TRUE(QFile::copy(complete, path));
+    TFileInfo info = listed;
+    info.FileName = path;
+    SetSliceCountSlot(path, c.count);
+    ASSERT_TRUE(QFile::resize(path, layout::SeriesFileSize(c.slicesInFile)));
     dialogs.calls.clear();
-    EXPECT_FALSE(OpenPreview(path)) << count;
-    EXPECT_EQ(dialogs.Texts(Kind::Error),
-              QStringList{"Fehler beim Laden der ausgewaehlten Bilddatei.\rBitte versuchen Sie es erneut."})
-        << count;
+    auto preview = PreviewModel::Open(info, 4, tables, dialogs);
+    if (c.sliceCount == 0) {
+      EXPECT_FALSE(preview);
+      EXPECT_EQ(dialogs.Texts(Kind::Error),
+                QStringList{"Fehler beim Laden der ausgewaehlten Bilddatei.\rBitte versuchen Sie es erneut."});
+      EXPECT_TRUE(dialogs.Texts(Kind::Information).isEmpty());
+      QFile::remove(path);
+      continue;
+    }
+    ASSERT_TRUE(preview);
+    preview->Activate();
+    EXPECT_EQ(preview->SliceCount(), c.sliceCount);
+    EXPECT_EQ(preview->LastSlice(), c.sliceCount - 1);
+    EXPECT_EQ(preview->SliceBoxEnabled(std::min(c.sliceCount, kSliceBoxes)), true);
+    EXPECT_FALSE(preview->SliceBoxEnabled(std::min(c.sliceCount, kSliceBoxes) + 1));
+    EXPECT_EQ(dialogs.Texts(Kind::Information), c.note.isEmpty() ? QStringList() : QStringList{c.note});
+    EXPECT_TRUE(dialogs.Texts(Kind::Error).isEmpty());
+    // What the file lacks is the rest value: nothing was read past its end.
+    const auto& s = preview->Series();
+    ASSERT_EQ(s.Slices.size(), static_cast<std::size_t>(c.sliceCount) * T3DPicInfo::kSliceBytes);
+    const int held = std::min(c.slicesInFile, c.sliceCount);
+    EXPECT_TRUE(std::all_of(s.Slice(held), s.Slice(0) + s.Slices.size(), [](std::uint8_t v) { return v == 127; }));
+    preview.reset();
+    QFile::remove(path);
   }
 }
 
