@@ -6,6 +6,7 @@
 
 #include "phantom/PhantomFiles.h"
 #include "testing/FakeDialogs.h"
+#include "testing/ZeptoolRun.h"
 #include "viewer/data/FileInfo.h"
 #include "viewer/imaging/Adjustment.h"
 #include "viewer/main/UnitGlobal.h"
@@ -16,17 +17,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zep::analysis {
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  QByteArray out, err;
-};
+using zep::testing::ToolRun;
 
 class ZeptoolAnalysis : public ::testing::Test {
  protected:
@@ -35,21 +32,7 @@ class ZeptoolAnalysis : public ::testing::Test {
     ASSERT_TRUE(QDir().mkpath(home.filePath("config")));
   }
 
-  ToolRun Zeptool(const QStringList& args) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("ZEP_HOME"), home.path());
-    process.setProcessEnvironment(env);
-    process.start(qEnvironmentVariable("ZEP_BIN_DIR") + QStringLiteral("/zeptool"), args);
-    ToolRun run;
-    if (!process.waitForFinished(300000)) return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-  }
+  ToolRun Zeptool(const QStringList& args) { return zep::testing::RunZeptool(args, home.path()); }
 
   static QList<QJsonObject> Lines(const QByteArray& out) {
     QList<QJsonObject> objects;
