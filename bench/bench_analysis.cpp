@@ -8,6 +8,7 @@
 #include "viewer/analysis/Contour.h"
 #include "viewer/analysis/SkinAnalysis.h"
 #include "viewer/analysis/SkinThickness.h"
+#include "viewer/analysis/tests/Fixtures.h"
 #include "viewer/data/PicInfo.h"
 #include "viewer/imaging/Adjustment.h"
 #include "viewer/imaging/SignalProcessing.h"
@@ -25,15 +26,10 @@ using namespace zep;
 
 namespace {
 
+// The phantom at 8 mm depth (sample rate 100).
 TPicInfo& Scan() {
   static TPicInfo pic = [] {
-    TPicInfo p;
-    p.TypeCode = ScanType::Scan;
-    p.SetSampleRate(100);
-    p.DPL = 1024;
-    p.Lines = 384;
-    p.SampleBlock = 2;
-    p.Samples = phantom::SkinModel().BScan(100);
+    TPicInfo p = analysis::testing::PhantomScan(phantom::SkinModel(), 8.0);
     p.PhaseSensitivity = 30;
     return p;
   }();

@@ -3,6 +3,7 @@
 // the same cells as one lookup pass (a table read of every cell, summed).
 #include "phantom/SkinModel.h"
 #include "viewer/analysis/Measurement.h"
+#include "viewer/analysis/tests/Fixtures.h"
 #include "viewer/data/PicInfo.h"
 
 #include <QPolygon>
@@ -14,17 +15,9 @@ using namespace zep;
 
 namespace {
 
+// The phantom at 8 mm depth (sample rate 100).
 TPicInfo& Scan() {
-  static TPicInfo pic = [] {
-    TPicInfo p;
-    p.TypeCode = ScanType::Scan;
-    p.SetSampleRate(100);
-    p.DPL = 1024;
-    p.Lines = 384;
-    p.SampleBlock = 2;
-    p.Samples = phantom::SkinModel().BScan(100);
-    return p;
-  }();
+  static TPicInfo pic = analysis::testing::PhantomScan(phantom::SkinModel(), 8.0);
   return pic;
 }
 
