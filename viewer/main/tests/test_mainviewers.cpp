@@ -7,6 +7,7 @@
 #include "viewer/child/UnitChild.h"
 #include "viewer/main/ProgramState.h"
 #include "viewer/main/UnitMain.h"
+#include "viewer/main/tests/MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,36 +26,8 @@ using namespace zep;
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_mainviewers";
-  static char* argv[] = {name, nullptr};
-  static auto* app = new QApplication(argc, argv);
-  return *app;
-}
-
-class MainViewersTest : public ::testing::Test {
+class MainViewersTest : public zep::testing::MainWindowFixture {
  protected:
-  QTemporaryDir home;
-  ProgramPaths paths = PathsFor(home.path());
-  FakeDialogs dialogs;
-  ProgramState state;
-  std::unique_ptr<TfrmMain> window;
-
-  void SetUp() override {
-    App();
-    ASSERT_TRUE(QDir().mkpath(paths.defaultDataFolder));
-    ASSERT_TRUE(QDir().mkpath(home.filePath("help")));
-    for (const QString& help : {paths.helpGerman, paths.helpEnglish}) {
-      QFile file(help);
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      file.write("<html></html>");
-    }
-  }
-  void TearDown() override {
-    if (window) window->close();
-  }
-
   QString Scan(const QString& name, const QString& diag, const QString& folder = {}) {
     const QString dir = folder.isEmpty() ? paths.defaultDataFolder : QDir(paths.defaultDataFolder).filePath(folder);
     EXPECT_TRUE(QDir().mkpath(dir));
@@ -67,36 +40,6 @@ class MainViewersTest : public ::testing::Test {
     return path;
   }
 
-  // The program's start: settings, the main window shown, the standard data folder listed.
-  void Start() {
-    state.Load(paths);
-    window = std::make_unique<TfrmMain>(state.Context(paths, dialogs, SystemClock()));
-    window->ShowFirst();
-    window->setWindowState(Qt::WindowNoState);
-    window->resize(1400, 900);
-    Settle();
-  }
-  // Lets the listing in slices and the window's layout finish.
-  void Settle() {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 5000) {
-      QApplication::processEvents(QEventLoop::AllEvents, 20);
-      if (!window->ScanBrowser()->Model().Listing()) break;
-    }
-    QApplication::processEvents();
-  }
-  int RowOf(const QString& path) {
-    browser::ScanListModel* list = window->ScanBrowser()->Model().List();
-    for (int row = 0; row < list->Count(); ++row)
-      if (list->Row(row)->info.FileName == path) return row;
-    ADD_FAILURE() << "no row for " << path.toStdString();
-    return -1;
-  }
-  void Open(const QString& path) {
-    emit window->ScanBrowser()->openRowRequested(RowOf(path));
-    Settle();
-  }
   QString Focused() {
     const browser::ScanRow* row = window->ScanBrowser()->Model().Focused();
     return row ? row->info.FileName : QString();

@@ -12,6 +12,7 @@
 #include "viewer/main/ProgramState.h"
 #include "viewer/imaging/SeriesRender.h"
 #include "viewer/main/UnitMain.h"
+#include "viewer/main/tests/MainWindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,28 +33,8 @@ namespace {
 using Kind = FakeDialogs::Kind;
 using zep::testing::Find;
 
-class SeriesWindowsTest : public ::testing::Test {
+class SeriesWindowsTest : public zep::testing::MainWindowFixture {
  protected:
-  QTemporaryDir home;
-  ProgramPaths paths = PathsFor(home.path());
-  FakeDialogs dialogs;
-  ProgramState state;
-  std::unique_ptr<TfrmMain> window;
-
-  void SetUp() override {
-    zep::testing::TestApplication();
-    ASSERT_TRUE(QDir().mkpath(paths.defaultDataFolder));
-    ASSERT_TRUE(QDir().mkpath(home.filePath("help")));
-    for (const QString& help : {paths.helpGerman, paths.helpEnglish}) {
-      QFile file(help);
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      file.write("<html></html>");
-    }
-  }
-  void TearDown() override {
-    if (window) window->close();
-  }
-
   QString Series(const QString& name, const QString& format = QStringLiteral("3d4")) {
     const QString path = QDir(paths.defaultDataFolder).filePath(name);
     phantom::PhantomOptions options;
@@ -62,32 +43,6 @@ class SeriesWindowsTest : public ::testing::Test {
     return path;
   }
 
-  void Start() {
-    state.Load(paths);
-    window = std::make_unique<TfrmMain>(state.Context(paths, dialogs, SystemClock()));
-    window->ShowFirst();
-    window->resize(1400, 900);
-    Settle();
-  }
-  void Settle() {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 5000) {
-      QApplication::processEvents(QEventLoop::AllEvents, 20);
-      if (!window->ScanBrowser()->Model().Listing()) break;
-    }
-    QApplication::processEvents();
-  }
-  void Open(const QString& path) {
-    browser::ScanListModel* list = window->ScanBrowser()->Model().List();
-    for (int row = 0; row < list->Count(); ++row)
-      if (list->Row(row)->info.FileName == path) {
-        emit window->ScanBrowser()->openRowRequested(row);
-        QApplication::processEvents();
-        return;
-      }
-    ADD_FAILURE() << "no row for " << path.toStdString();
-  }
   Tfrm3DPreview* Preview() { return window->SeriesPreviews()->Preview(); }
   void WaitForBuild() {
     ASSERT_TRUE(Preview());
